@@ -1,0 +1,2 @@
+// IBM MQ constants: reasons (filled in with the vocabulary tables).
+#pragma once
