@@ -1,2 +1,882 @@
-// IBM MQ constants: values (filled in with the vocabulary tables).
+// IBM MQ enumerated attribute values, with IBM's names and values: application,
+// queue and platform types, command levels, and the value families that PCF replies
+// carry for queues, channels, the queue manager, topics, subscriptions, listeners,
+// services, authentication information, namelists and status displays.
 #pragma once
+#include <cstdint>
+
+// Application types
+constexpr int32_t MQAT_UNKNOWN           = -1;
+constexpr int32_t MQAT_NO_CONTEXT        = 0;
+constexpr int32_t MQAT_CICS              = 1;
+constexpr int32_t MQAT_MVS               = 2;
+constexpr int32_t MQAT_OS390             = 2;
+constexpr int32_t MQAT_ZOS               = 2;
+constexpr int32_t MQAT_IMS               = 3;
+constexpr int32_t MQAT_OS2               = 4;
+constexpr int32_t MQAT_DOS               = 5;
+constexpr int32_t MQAT_AIX               = 6;
+constexpr int32_t MQAT_UNIX              = 6;
+constexpr int32_t MQAT_QMGR              = 7;
+constexpr int32_t MQAT_OS400             = 8;
+constexpr int32_t MQAT_WINDOWS           = 9;
+constexpr int32_t MQAT_CICS_VSE          = 10;
+constexpr int32_t MQAT_WINDOWS_NT        = 11;
+constexpr int32_t MQAT_VMS               = 12;
+constexpr int32_t MQAT_GUARDIAN          = 13;
+constexpr int32_t MQAT_NSK               = 13;
+constexpr int32_t MQAT_VOS               = 14;
+constexpr int32_t MQAT_OPEN_TP1          = 15;
+constexpr int32_t MQAT_VM                = 18;
+constexpr int32_t MQAT_IMS_BRIDGE        = 19;
+constexpr int32_t MQAT_XCF               = 20;
+constexpr int32_t MQAT_CICS_BRIDGE       = 21;
+constexpr int32_t MQAT_NOTES_AGENT       = 22;
+constexpr int32_t MQAT_TPF               = 23;
+constexpr int32_t MQAT_USER              = 25;
+constexpr int32_t MQAT_BROKER            = 26;
+constexpr int32_t MQAT_QMGR_PUBLISH      = 26;
+constexpr int32_t MQAT_JAVA              = 28;
+constexpr int32_t MQAT_DQM               = 29;
+constexpr int32_t MQAT_CHANNEL_INITIATOR = 30;
+constexpr int32_t MQAT_WLM               = 31;
+constexpr int32_t MQAT_BATCH             = 32;
+constexpr int32_t MQAT_RRS_BATCH         = 33;
+constexpr int32_t MQAT_SIB               = 34;
+constexpr int32_t MQAT_SYSTEM_EXTENSION  = 35;
+constexpr int32_t MQAT_MCAST_PUBLISH     = 36;
+constexpr int32_t MQAT_AMQP              = 37;
+constexpr int32_t MQAT_DEFAULT           = 6;
+constexpr int32_t MQAT_USER_FIRST        = 65536;
+constexpr int32_t MQAT_USER_LAST         = 999999999;
+
+// Queue types
+constexpr int32_t MQQT_LOCAL   = 1;
+constexpr int32_t MQQT_MODEL   = 2;
+constexpr int32_t MQQT_ALIAS   = 3;
+constexpr int32_t MQQT_REMOTE  = 6;
+constexpr int32_t MQQT_CLUSTER = 7;
+
+// Queue definition types
+constexpr int32_t MQQDT_PREDEFINED        = 1;
+constexpr int32_t MQQDT_PERMANENT_DYNAMIC = 2;
+constexpr int32_t MQQDT_TEMPORARY_DYNAMIC = 3;
+constexpr int32_t MQQDT_SHARED_DYNAMIC    = 4;
+
+// Queue attribute values: get and put inhibition, shareability, backout hardening
+constexpr int32_t MQQA_GET_INHIBITED        = 1;
+constexpr int32_t MQQA_GET_ALLOWED          = 0;
+constexpr int32_t MQQA_PUT_INHIBITED        = 1;
+constexpr int32_t MQQA_PUT_ALLOWED          = 0;
+constexpr int32_t MQQA_SHAREABLE            = 1;
+constexpr int32_t MQQA_NOT_SHAREABLE        = 0;
+constexpr int32_t MQQA_BACKOUT_HARDENED     = 1;
+constexpr int32_t MQQA_BACKOUT_NOT_HARDENED = 0;
+
+// Message delivery sequence
+constexpr int32_t MQMDS_PRIORITY = 0;
+constexpr int32_t MQMDS_FIFO     = 1;
+
+// Trigger control
+constexpr int32_t MQTC_OFF = 0;
+constexpr int32_t MQTC_ON  = 1;
+
+// Trigger types
+constexpr int32_t MQTT_NONE  = 0;
+constexpr int32_t MQTT_FIRST = 1;
+constexpr int32_t MQTT_EVERY = 2;
+constexpr int32_t MQTT_DEPTH = 3;
+
+// Queue usage
+constexpr int32_t MQUS_NORMAL       = 0;
+constexpr int32_t MQUS_TRANSMISSION = 1;
+
+// Platforms
+constexpr int32_t MQPL_MVS        = 1;
+constexpr int32_t MQPL_OS390      = 1;
+constexpr int32_t MQPL_ZOS        = 1;
+constexpr int32_t MQPL_OS2        = 2;
+constexpr int32_t MQPL_AIX        = 3;
+constexpr int32_t MQPL_UNIX       = 3;
+constexpr int32_t MQPL_OS400      = 4;
+constexpr int32_t MQPL_WINDOWS    = 5;
+constexpr int32_t MQPL_WINDOWS_NT = 11;
+constexpr int32_t MQPL_VMS        = 12;
+constexpr int32_t MQPL_NSK        = 13;
+constexpr int32_t MQPL_NSS        = 13;
+constexpr int32_t MQPL_OPEN_TP1   = 15;
+constexpr int32_t MQPL_VM         = 18;
+constexpr int32_t MQPL_TPF        = 23;
+constexpr int32_t MQPL_VSE        = 27;
+constexpr int32_t MQPL_APPLIANCE  = 28;
+
+// Command levels
+constexpr int32_t MQCMDL_LEVEL_1   = 100;
+constexpr int32_t MQCMDL_LEVEL_101 = 101;
+constexpr int32_t MQCMDL_LEVEL_110 = 110;
+constexpr int32_t MQCMDL_LEVEL_114 = 114;
+constexpr int32_t MQCMDL_LEVEL_120 = 120;
+constexpr int32_t MQCMDL_LEVEL_200 = 200;
+constexpr int32_t MQCMDL_LEVEL_201 = 201;
+constexpr int32_t MQCMDL_LEVEL_210 = 210;
+constexpr int32_t MQCMDL_LEVEL_211 = 211;
+constexpr int32_t MQCMDL_LEVEL_220 = 220;
+constexpr int32_t MQCMDL_LEVEL_221 = 221;
+constexpr int32_t MQCMDL_LEVEL_230 = 230;
+constexpr int32_t MQCMDL_LEVEL_320 = 320;
+constexpr int32_t MQCMDL_LEVEL_420 = 420;
+constexpr int32_t MQCMDL_LEVEL_500 = 500;
+constexpr int32_t MQCMDL_LEVEL_510 = 510;
+constexpr int32_t MQCMDL_LEVEL_520 = 520;
+constexpr int32_t MQCMDL_LEVEL_530 = 530;
+constexpr int32_t MQCMDL_LEVEL_531 = 531;
+constexpr int32_t MQCMDL_LEVEL_600 = 600;
+constexpr int32_t MQCMDL_LEVEL_700 = 700;
+constexpr int32_t MQCMDL_LEVEL_701 = 701;
+constexpr int32_t MQCMDL_LEVEL_710 = 710;
+constexpr int32_t MQCMDL_LEVEL_711 = 711;
+constexpr int32_t MQCMDL_LEVEL_750 = 750;
+constexpr int32_t MQCMDL_LEVEL_800 = 800;
+constexpr int32_t MQCMDL_LEVEL_801 = 801;
+constexpr int32_t MQCMDL_LEVEL_802 = 802;
+constexpr int32_t MQCMDL_LEVEL_900 = 900;
+constexpr int32_t MQCMDL_LEVEL_901 = 901;
+constexpr int32_t MQCMDL_LEVEL_902 = 902;
+constexpr int32_t MQCMDL_LEVEL_903 = 903;
+constexpr int32_t MQCMDL_LEVEL_904 = 904;
+constexpr int32_t MQCMDL_LEVEL_905 = 905;
+constexpr int32_t MQCMDL_LEVEL_910 = 910;
+constexpr int32_t MQCMDL_LEVEL_911 = 911;
+constexpr int32_t MQCMDL_LEVEL_912 = 912;
+constexpr int32_t MQCMDL_LEVEL_913 = 913;
+constexpr int32_t MQCMDL_LEVEL_914 = 914;
+constexpr int32_t MQCMDL_LEVEL_915 = 915;
+constexpr int32_t MQCMDL_LEVEL_920 = 920;
+constexpr int32_t MQCMDL_LEVEL_921 = 921;
+constexpr int32_t MQCMDL_LEVEL_922 = 922;
+constexpr int32_t MQCMDL_LEVEL_923 = 923;
+constexpr int32_t MQCMDL_LEVEL_924 = 924;
+constexpr int32_t MQCMDL_LEVEL_925 = 925;
+constexpr int32_t MQCMDL_LEVEL_930 = 930;
+constexpr int32_t MQCMDL_LEVEL_931 = 931;
+constexpr int32_t MQCMDL_LEVEL_932 = 932;
+constexpr int32_t MQCMDL_LEVEL_933 = 933;
+constexpr int32_t MQCMDL_LEVEL_934 = 934;
+constexpr int32_t MQCMDL_LEVEL_935 = 935;
+constexpr int32_t MQCMDL_LEVEL_940 = 940;
+constexpr int32_t MQCMDL_LEVEL_941 = 941;
+constexpr int32_t MQCMDL_LEVEL_942 = 942;
+constexpr int32_t MQCMDL_LEVEL_943 = 943;
+
+// Channel status
+constexpr int32_t MQCHS_INACTIVE     = 0;
+constexpr int32_t MQCHS_BINDING      = 1;
+constexpr int32_t MQCHS_STARTING     = 2;
+constexpr int32_t MQCHS_RUNNING      = 3;
+constexpr int32_t MQCHS_STOPPING     = 4;
+constexpr int32_t MQCHS_RETRYING     = 5;
+constexpr int32_t MQCHS_STOPPED      = 6;
+constexpr int32_t MQCHS_REQUESTING   = 7;
+constexpr int32_t MQCHS_PAUSED       = 8;
+constexpr int32_t MQCHS_DISCONNECTED = 9;
+constexpr int32_t MQCHS_INITIALIZING = 13;
+constexpr int32_t MQCHS_SWITCHING    = 14;
+
+// Channel substates
+constexpr int32_t MQCHSSTATE_OTHER           = 0;
+constexpr int32_t MQCHSSTATE_END_OF_BATCH    = 100;
+constexpr int32_t MQCHSSTATE_SENDING         = 200;
+constexpr int32_t MQCHSSTATE_RECEIVING       = 300;
+constexpr int32_t MQCHSSTATE_SERIALIZING     = 400;
+constexpr int32_t MQCHSSTATE_RESYNCHING      = 500;
+constexpr int32_t MQCHSSTATE_HEARTBEATING    = 600;
+constexpr int32_t MQCHSSTATE_IN_SCYEXIT      = 700;
+constexpr int32_t MQCHSSTATE_IN_RCVEXIT      = 800;
+constexpr int32_t MQCHSSTATE_IN_SENDEXIT     = 900;
+constexpr int32_t MQCHSSTATE_IN_MSGEXIT      = 1000;
+constexpr int32_t MQCHSSTATE_IN_MREXIT       = 1100;
+constexpr int32_t MQCHSSTATE_IN_CHADEXIT     = 1200;
+constexpr int32_t MQCHSSTATE_NET_CONNECTING  = 1250;
+constexpr int32_t MQCHSSTATE_SSL_HANDSHAKING = 1300;
+constexpr int32_t MQCHSSTATE_NAME_SERVER     = 1400;
+constexpr int32_t MQCHSSTATE_IN_MQPUT        = 1500;
+constexpr int32_t MQCHSSTATE_IN_MQGET        = 1600;
+constexpr int32_t MQCHSSTATE_IN_MQI_CALL     = 1700;
+constexpr int32_t MQCHSSTATE_COMPRESSING     = 1800;
+
+// Channel stop requested
+constexpr int32_t MQCHSR_STOP_NOT_REQUESTED = 0;
+constexpr int32_t MQCHSR_STOP_REQUESTED     = 1;
+
+// Channel in-doubt status
+constexpr int32_t MQCHIDS_NOT_INDOUBT = 0;
+constexpr int32_t MQCHIDS_INDOUBT     = 1;
+
+// Channel dispositions
+constexpr int32_t MQCHLD_ALL       = -1;
+constexpr int32_t MQCHLD_DEFAULT   = 1;
+constexpr int32_t MQCHLD_SHARED    = 2;
+constexpr int32_t MQCHLD_PRIVATE   = 4;
+constexpr int32_t MQCHLD_FIXSHARED = 5;
+
+// Message channel agent status
+constexpr int32_t MQMCAS_STOPPED = 0;
+constexpr int32_t MQMCAS_RUNNING = 3;
+
+// Channel tables
+constexpr int32_t MQCHTAB_Q_MGR    = 1;
+constexpr int32_t MQCHTAB_CLNTCONN = 2;
+
+// Inbound dispositions
+constexpr int32_t MQINBD_Q_MGR = 0;
+constexpr int32_t MQINBD_GROUP = 3;
+
+// Service and listener control
+constexpr int32_t MQSVC_CONTROL_Q_MGR       = 0;
+constexpr int32_t MQSVC_CONTROL_Q_MGR_START = 1;
+constexpr int32_t MQSVC_CONTROL_MANUAL      = 2;
+
+// Service and listener status
+constexpr int32_t MQSVC_STATUS_STOPPED  = 0;
+constexpr int32_t MQSVC_STATUS_STARTING = 1;
+constexpr int32_t MQSVC_STATUS_RUNNING  = 2;
+constexpr int32_t MQSVC_STATUS_STOPPING = 3;
+constexpr int32_t MQSVC_STATUS_RETRYING = 4;
+
+// Service types
+constexpr int32_t MQSVC_TYPE_SERVER  = 0;
+constexpr int32_t MQSVC_TYPE_COMMAND = 1;
+
+// Queue service interval events
+constexpr int32_t MQQSIE_NONE = 0;
+constexpr int32_t MQQSIE_HIGH = 1;
+constexpr int32_t MQQSIE_OK   = 2;
+
+// Queue status: open state
+constexpr int32_t MQQSO_NO        = 0;
+constexpr int32_t MQQSO_YES       = 1;
+constexpr int32_t MQQSO_SHARED    = 1;
+constexpr int32_t MQQSO_EXCLUSIVE = 2;
+
+// Queue status: open input type
+constexpr int32_t MQQSOT_ALL    = 1;
+constexpr int32_t MQQSOT_INPUT  = 2;
+constexpr int32_t MQQSOT_OUTPUT = 3;
+
+// Queue status: uncommitted messages
+constexpr int32_t MQQSUM_NO  = 0;
+constexpr int32_t MQQSUM_YES = 1;
+
+// Queue-sharing group dispositions
+constexpr int32_t MQQSGD_ALL     = -1;
+constexpr int32_t MQQSGD_Q_MGR   = 0;
+constexpr int32_t MQQSGD_COPY    = 1;
+constexpr int32_t MQQSGD_SHARED  = 2;
+constexpr int32_t MQQSGD_GROUP   = 3;
+constexpr int32_t MQQSGD_PRIVATE = 4;
+constexpr int32_t MQQSGD_LIVE    = 6;
+
+// Monitoring and statistics levels
+constexpr int32_t MQMON_NOT_AVAILABLE = -1;
+constexpr int32_t MQMON_NONE          = -1;
+constexpr int32_t MQMON_Q_MGR         = -3;
+constexpr int32_t MQMON_OFF           = 0;
+constexpr int32_t MQMON_ON            = 1;
+constexpr int32_t MQMON_DISABLED      = 0;
+constexpr int32_t MQMON_ENABLED       = 1;
+constexpr int32_t MQMON_LOW           = 17;
+constexpr int32_t MQMON_MEDIUM        = 33;
+constexpr int32_t MQMON_HIGH          = 65;
+
+// Event reporting
+constexpr int32_t MQEVR_DISABLED   = 0;
+constexpr int32_t MQEVR_ENABLED    = 1;
+constexpr int32_t MQEVR_EXCEPTION  = 2;
+constexpr int32_t MQEVR_NO_DISPLAY = 3;
+constexpr int32_t MQEVR_API_ONLY   = 4;
+constexpr int32_t MQEVR_ADMIN_ONLY = 5;
+constexpr int32_t MQEVR_USER_ONLY  = 6;
+
+// Queue definition scope
+constexpr int32_t MQSCO_Q_MGR = 1;
+constexpr int32_t MQSCO_CELL  = 2;
+
+// Default binding
+constexpr int32_t MQBND_BIND_ON_OPEN   = 0;
+constexpr int32_t MQBND_BIND_NOT_FIXED = 1;
+constexpr int32_t MQBND_BIND_ON_GROUP  = 2;
+
+// Index types
+constexpr int32_t MQIT_NONE      = 0;
+constexpr int32_t MQIT_MSG_ID    = 1;
+constexpr int32_t MQIT_CORREL_ID = 2;
+constexpr int32_t MQIT_MSG_TOKEN = 4;
+constexpr int32_t MQIT_GROUP_ID  = 5;
+
+// Cluster queue types
+constexpr int32_t MQCQT_LOCAL_Q     = 1;
+constexpr int32_t MQCQT_ALIAS_Q     = 2;
+constexpr int32_t MQCQT_REMOTE_Q    = 3;
+constexpr int32_t MQCQT_Q_MGR_ALIAS = 4;
+
+// Cluster queue manager types
+constexpr int32_t MQQMT_NORMAL     = 0;
+constexpr int32_t MQQMT_REPOSITORY = 1;
+
+// Cluster queue manager definition types
+constexpr int32_t MQQMDT_EXPLICIT_CLUSTER_SENDER = 1;
+constexpr int32_t MQQMDT_AUTO_CLUSTER_SENDER     = 2;
+constexpr int32_t MQQMDT_CLUSTER_RECEIVER        = 3;
+constexpr int32_t MQQMDT_AUTO_EXP_CLUSTER_SENDER = 4;
+
+// Cluster queue manager facilities
+constexpr int32_t MQQMFAC_IMS_BRIDGE = 1;
+constexpr int32_t MQQMFAC_DB2        = 2;
+
+// Queue manager status
+constexpr int32_t MQQMSTA_STARTING  = 1;
+constexpr int32_t MQQMSTA_RUNNING   = 2;
+constexpr int32_t MQQMSTA_QUIESCING = 3;
+constexpr int32_t MQQMSTA_STANDBY   = 4;
+
+// Cluster transmission queue types
+constexpr int32_t MQCLXQ_SCTQ    = 0;
+constexpr int32_t MQCLXQ_CHANNEL = 1;
+
+// Cluster workload: use of remote queues
+constexpr int32_t MQCLWL_USEQ_AS_Q_MGR = -3;
+constexpr int32_t MQCLWL_USEQ_LOCAL    = 0;
+constexpr int32_t MQCLWL_USEQ_ANY      = 1;
+
+// Cluster object state
+constexpr int32_t MQCLST_ACTIVE  = 0;
+constexpr int32_t MQCLST_PENDING = 1;
+constexpr int32_t MQCLST_INVALID = 2;
+constexpr int32_t MQCLST_ERROR   = 3;
+
+// Cluster publication route
+constexpr int32_t MQCLROUTE_DIRECT     = 0;
+constexpr int32_t MQCLROUTE_TOPIC_HOST = 1;
+constexpr int32_t MQCLROUTE_NONE       = 2;
+
+// Publish/subscribe mode
+constexpr int32_t MQPSM_DISABLED = 0;
+constexpr int32_t MQPSM_COMPAT   = 1;
+constexpr int32_t MQPSM_ENABLED  = 2;
+
+// Publish/subscribe engine status
+constexpr int32_t MQPS_STATUS_INACTIVE = 0;
+constexpr int32_t MQPS_STATUS_STARTING = 1;
+constexpr int32_t MQPS_STATUS_STOPPING = 2;
+constexpr int32_t MQPS_STATUS_ACTIVE   = 3;
+constexpr int32_t MQPS_STATUS_COMPAT   = 4;
+constexpr int32_t MQPS_STATUS_ERROR    = 5;
+constexpr int32_t MQPS_STATUS_REFUSED  = 6;
+
+// Durable subscriptions
+constexpr int32_t MQSUB_DURABLE_ALL       = -1;
+constexpr int32_t MQSUB_DURABLE_AS_PARENT = 0;
+constexpr int32_t MQSUB_DURABLE_ALLOWED   = 1;
+constexpr int32_t MQSUB_DURABLE_INHIBITED = 2;
+constexpr int32_t MQSUB_DURABLE_YES       = 1;
+constexpr int32_t MQSUB_DURABLE_NO        = 2;
+
+// Wildcard operation
+constexpr int32_t MQTA_BLOCK    = 1;
+constexpr int32_t MQTA_PASSTHRU = 2;
+
+// Topic subscription inhibition
+constexpr int32_t MQTA_SUB_AS_PARENT = 0;
+constexpr int32_t MQTA_SUB_INHIBITED = 1;
+constexpr int32_t MQTA_SUB_ALLOWED   = 2;
+
+// Proxy subscriptions
+constexpr int32_t MQTA_PROXY_SUB_FORCE    = 1;
+constexpr int32_t MQTA_PROXY_SUB_FIRSTUSE = 2;
+
+// Topic publication inhibition
+constexpr int32_t MQTA_PUB_AS_PARENT = 0;
+constexpr int32_t MQTA_PUB_INHIBITED = 1;
+constexpr int32_t MQTA_PUB_ALLOWED   = 2;
+
+// Topic types
+constexpr int32_t MQTOPT_LOCAL   = 0;
+constexpr int32_t MQTOPT_CLUSTER = 1;
+constexpr int32_t MQTOPT_ALL     = 2;
+
+// Persistent and non-persistent message delivery
+constexpr int32_t MQDLV_AS_PARENT = 0;
+constexpr int32_t MQDLV_ALL       = 1;
+constexpr int32_t MQDLV_ALL_DUR   = 2;
+constexpr int32_t MQDLV_ALL_AVAIL = 3;
+
+// Publication and subscription scope
+constexpr int32_t MQSCOPE_ALL       = 0;
+constexpr int32_t MQSCOPE_AS_PARENT = 0;
+constexpr int32_t MQSCOPE_QMGR      = 4;
+
+// Subscription types
+constexpr int32_t MQSUBTYPE_USER  = -2;
+constexpr int32_t MQSUBTYPE_ALL   = -1;
+constexpr int32_t MQSUBTYPE_API   = 1;
+constexpr int32_t MQSUBTYPE_ADMIN = 2;
+constexpr int32_t MQSUBTYPE_PROXY = 3;
+
+// Destination class
+constexpr int32_t MQDC_MANAGED  = 1;
+constexpr int32_t MQDC_PROVIDED = 2;
+
+// Request only
+constexpr int32_t MQRU_PUBLISH_ON_REQUEST = 1;
+constexpr int32_t MQRU_PUBLISH_ALL        = 2;
+
+// Wildcard schema
+constexpr int32_t MQWS_DEFAULT = 0;
+constexpr int32_t MQWS_CHAR    = 1;
+constexpr int32_t MQWS_TOPIC   = 2;
+
+// Variable user
+constexpr int32_t MQVU_FIXED_USER = 1;
+constexpr int32_t MQVU_ANY_USER   = 2;
+
+// Put response type
+constexpr int32_t MQPRT_RESPONSE_AS_PARENT = 0;
+constexpr int32_t MQPRT_SYNC_RESPONSE      = 1;
+constexpr int32_t MQPRT_ASYNC_RESPONSE     = 2;
+
+// Read ahead
+constexpr int32_t MQREADA_NO        = 0;
+constexpr int32_t MQREADA_YES       = 1;
+constexpr int32_t MQREADA_DISABLED  = 2;
+constexpr int32_t MQREADA_INHIBITED = 3;
+constexpr int32_t MQREADA_BACKLOG   = 4;
+
+// Undelivered publications
+constexpr int32_t MQUNDELIVERED_NORMAL  = 0;
+constexpr int32_t MQUNDELIVERED_SAFE    = 1;
+constexpr int32_t MQUNDELIVERED_DISCARD = 2;
+constexpr int32_t MQUNDELIVERED_KEEP    = 3;
+
+// Publish/subscribe syncpoint
+constexpr int32_t MQSYNCPOINT_YES   = 0;
+constexpr int32_t MQSYNCPOINT_IFPER = 1;
+
+// Non-persistent message class
+constexpr int32_t MQNPM_CLASS_NORMAL = 0;
+constexpr int32_t MQNPM_CLASS_HIGH   = 10;
+
+// Namelist types
+constexpr int32_t MQNT_NONE      = 0;
+constexpr int32_t MQNT_Q         = 1;
+constexpr int32_t MQNT_CLUSTER   = 2;
+constexpr int32_t MQNT_AUTH_INFO = 4;
+constexpr int32_t MQNT_ALL       = 1001;
+
+// Authentication information types
+constexpr int32_t MQAIT_ALL       = 0;
+constexpr int32_t MQAIT_CRL_LDAP  = 1;
+constexpr int32_t MQAIT_OCSP      = 2;
+constexpr int32_t MQAIT_IDPW_OS   = 3;
+constexpr int32_t MQAIT_IDPW_LDAP = 4;
+
+// Channel authentication record types
+constexpr int32_t MQCAUT_ALL        = 0;
+constexpr int32_t MQCAUT_BLOCKUSER  = 1;
+constexpr int32_t MQCAUT_BLOCKADDR  = 2;
+constexpr int32_t MQCAUT_SSLPEERMAP = 3;
+constexpr int32_t MQCAUT_ADDRESSMAP = 4;
+constexpr int32_t MQCAUT_USERMAP    = 6;
+constexpr int32_t MQCAUT_QMGRMAP    = 7;
+
+// Channel authentication user source
+constexpr int32_t MQUSRC_MAP      = 0;
+constexpr int32_t MQUSRC_NOACCESS = 1;
+constexpr int32_t MQUSRC_CHANNEL  = 2;
+
+// Connection authentication checks
+constexpr int32_t MQCHK_OPTIONAL       = 0;
+constexpr int32_t MQCHK_NONE           = 1;
+constexpr int32_t MQCHK_REQUIRED_ADMIN = 2;
+constexpr int32_t MQCHK_REQUIRED       = 3;
+constexpr int32_t MQCHK_AS_Q_MGR       = 4;
+
+// Adopt context
+constexpr int32_t MQADPCTX_NO  = 0;
+constexpr int32_t MQADPCTX_YES = 1;
+
+// Receive timeout type
+constexpr int32_t MQRCVTIME_MULTIPLY = 0;
+constexpr int32_t MQRCVTIME_ADD      = 1;
+constexpr int32_t MQRCVTIME_EQUAL    = 2;
+
+// Shared queue queue manager name
+constexpr int32_t MQSQQM_USE    = 0;
+constexpr int32_t MQSQQM_IGNORE = 1;
+
+// Intra-group queuing
+constexpr int32_t MQIGQ_DISABLED = 0;
+constexpr int32_t MQIGQ_ENABLED  = 1;
+
+// Intra-group queuing put authority
+constexpr int32_t MQIGQPA_DEFAULT          = 1;
+constexpr int32_t MQIGQPA_CONTEXT          = 2;
+constexpr int32_t MQIGQPA_ONLY_IGQ         = 3;
+constexpr int32_t MQIGQPA_ALTERNATE_OR_IGQ = 4;
+
+// Coupling facility structure recovery
+constexpr int32_t MQCFR_NO  = 0;
+constexpr int32_t MQCFR_YES = 1;
+
+// Coupling facility offload
+constexpr int32_t MQCFOFFLD_NONE = 0;
+constexpr int32_t MQCFOFFLD_SMDS = 1;
+constexpr int32_t MQCFOFFLD_DB2  = 2;
+constexpr int32_t MQCFOFFLD_BOTH = 3;
+
+// Coupling facility structure status
+constexpr int32_t MQCFSTATUS_NOT_FOUND        = 0;
+constexpr int32_t MQCFSTATUS_ACTIVE           = 1;
+constexpr int32_t MQCFSTATUS_IN_RECOVER       = 2;
+constexpr int32_t MQCFSTATUS_IN_BACKUP        = 3;
+constexpr int32_t MQCFSTATUS_FAILED           = 4;
+constexpr int32_t MQCFSTATUS_NONE             = 5;
+constexpr int32_t MQCFSTATUS_UNKNOWN          = 6;
+constexpr int32_t MQCFSTATUS_RECOVERED        = 7;
+constexpr int32_t MQCFSTATUS_EMPTY            = 8;
+constexpr int32_t MQCFSTATUS_NEW              = 9;
+constexpr int32_t MQCFSTATUS_ADMIN_INCOMPLETE = 20;
+constexpr int32_t MQCFSTATUS_NEVER_USED       = 21;
+constexpr int32_t MQCFSTATUS_NO_BACKUP        = 22;
+constexpr int32_t MQCFSTATUS_NOT_FAILED       = 23;
+constexpr int32_t MQCFSTATUS_NOT_RECOVERABLE  = 24;
+constexpr int32_t MQCFSTATUS_XES_ERROR        = 25;
+
+// Coupling facility structure types
+constexpr int32_t MQCFTYPE_APPL  = 0;
+constexpr int32_t MQCFTYPE_ADMIN = 1;
+
+// Coupling facility structure access
+constexpr int32_t MQCFACCESS_ENABLED   = 0;
+constexpr int32_t MQCFACCESS_SUSPENDED = 1;
+constexpr int32_t MQCFACCESS_DISABLED  = 2;
+
+// Coupling facility connection loss
+constexpr int32_t MQCFCONLOS_TERMINATE = 0;
+constexpr int32_t MQCFCONLOS_TOLERATE  = 1;
+constexpr int32_t MQCFCONLOS_ASQMGR    = 2;
+
+// Automatic recovery
+constexpr int32_t MQRECAUTO_NO  = 0;
+constexpr int32_t MQRECAUTO_YES = 1;
+
+// Unit of work states
+constexpr int32_t MQUOWST_NONE       = 0;
+constexpr int32_t MQUOWST_ACTIVE     = 1;
+constexpr int32_t MQUOWST_PREPARED   = 2;
+constexpr int32_t MQUOWST_UNRESOLVED = 3;
+
+// Unit of work types
+constexpr int32_t MQUOWT_Q_MGR = 0;
+constexpr int32_t MQUOWT_CICS  = 1;
+constexpr int32_t MQUOWT_RRS   = 2;
+constexpr int32_t MQUOWT_IMS   = 3;
+constexpr int32_t MQUOWT_XA    = 4;
+
+// Handle states
+constexpr int32_t MQHSTATE_INACTIVE = 0;
+constexpr int32_t MQHSTATE_ACTIVE   = 1;
+
+// IP address versions
+constexpr int32_t MQIPADDR_IPV4 = 0;
+constexpr int32_t MQIPADDR_IPV6 = 1;
+
+// TCP keepalive
+constexpr int32_t MQTCPKEEP_NO  = 0;
+constexpr int32_t MQTCPKEEP_YES = 1;
+
+// TCP stack type
+constexpr int32_t MQTCPSTACK_SINGLE   = 0;
+constexpr int32_t MQTCPSTACK_MULTIPLE = 1;
+
+// Adopt new MCA checks
+constexpr int32_t MQADOPT_CHECK_NONE         = 0;
+constexpr int32_t MQADOPT_CHECK_ALL          = 1;
+constexpr int32_t MQADOPT_CHECK_Q_MGR_NAME   = 2;
+constexpr int32_t MQADOPT_CHECK_NET_ADDR     = 4;
+constexpr int32_t MQADOPT_CHECK_CHANNEL_NAME = 8;
+
+// Adopt new MCA types
+constexpr int32_t MQADOPT_TYPE_NO       = 0;
+constexpr int32_t MQADOPT_TYPE_ALL      = 1;
+constexpr int32_t MQADOPT_TYPE_SVR      = 2;
+constexpr int32_t MQADOPT_TYPE_SDR      = 4;
+constexpr int32_t MQADOPT_TYPE_RCVR     = 8;
+constexpr int32_t MQADOPT_TYPE_CLUSRCVR = 16;
+
+// DNS workload management
+constexpr int32_t MQDNSWLM_NO  = 0;
+constexpr int32_t MQDNSWLM_YES = 1;
+
+// Channel initiator trace autostart
+constexpr int32_t MQTRAXSTR_NO  = 0;
+constexpr int32_t MQTRAXSTR_YES = 1;
+
+// Security case
+constexpr int32_t MQSCYC_UPPER = 0;
+constexpr int32_t MQSCYC_MIXED = 1;
+
+// FIPS
+constexpr int32_t MQSSL_FIPS_NO  = 0;
+constexpr int32_t MQSSL_FIPS_YES = 1;
+
+// Suite B strength
+constexpr int32_t MQ_SUITE_B_NOT_AVAILABLE = 0;
+constexpr int32_t MQ_SUITE_B_NONE          = 1;
+constexpr int32_t MQ_SUITE_B_128_BIT       = 2;
+constexpr int32_t MQ_SUITE_B_192_BIT       = 4;
+
+// Certificate validation policy
+constexpr int32_t MQ_CERT_VAL_POLICY_ANY     = 0;
+constexpr int32_t MQ_CERT_VAL_POLICY_RFC5280 = 1;
+
+// Activity and trace-route recording
+constexpr int32_t MQRECORDING_DISABLED = 0;
+constexpr int32_t MQRECORDING_Q        = 1;
+constexpr int32_t MQRECORDING_MSG      = 2;
+
+// Capabilities
+constexpr int32_t MQCAP_NOT_SUPPORTED = 0;
+constexpr int32_t MQCAP_SUPPORTED     = 1;
+constexpr int32_t MQCAP_EXPIRED       = 2;
+
+// Authentication methods
+constexpr int32_t MQAUTHENTICATE_OS  = 0;
+constexpr int32_t MQAUTHENTICATE_PAM = 1;
+
+// LDAP authorization methods
+constexpr int32_t MQLDAP_AUTHORMD_OS        = 0;
+constexpr int32_t MQLDAP_AUTHORMD_SEARCHGRP = 1;
+constexpr int32_t MQLDAP_AUTHORMD_SEARCHUSR = 2;
+constexpr int32_t MQLDAP_AUTHORMD_SRCHGRPSN = 3;
+
+// LDAP nested groups
+constexpr int32_t MQLDAP_NESTGRP_NO  = 0;
+constexpr int32_t MQLDAP_NESTGRP_YES = 1;
+
+// LDAP secure communication
+constexpr int32_t MQSECCOMM_NO   = 0;
+constexpr int32_t MQSECCOMM_YES  = 1;
+constexpr int32_t MQSECCOMM_ANON = 2;
+
+// LDAP connection status
+constexpr int32_t MQLDAPC_INACTIVE  = 0;
+constexpr int32_t MQLDAPC_CONNECTED = 1;
+constexpr int32_t MQLDAPC_ERROR     = 2;
+
+// Media image scheduling
+constexpr int32_t MQMEDIMGSCH_MANUAL = 0;
+constexpr int32_t MQMEDIMGSCH_AUTO   = 1;
+
+// Media image recovery
+constexpr int32_t MQIMGRCOV_NO       = 0;
+constexpr int32_t MQIMGRCOV_YES      = 1;
+constexpr int32_t MQIMGRCOV_AS_Q_MGR = 2;
+
+// Distribution lists
+constexpr int32_t MQDL_NOT_SUPPORTED = 0;
+constexpr int32_t MQDL_SUPPORTED     = 1;
+
+// Syncpoint availability
+constexpr int32_t MQSP_NOT_AVAILABLE = 0;
+constexpr int32_t MQSP_AVAILABLE     = 1;
+
+// Command server message conversion
+constexpr int32_t MQCSRV_CONVERT_NO  = 0;
+constexpr int32_t MQCSRV_CONVERT_YES = 1;
+
+// Command server dead-letter handling
+constexpr int32_t MQCSRV_DLQ_NO  = 0;
+constexpr int32_t MQCSRV_DLQ_YES = 1;
+
+// Queue manager options (z/VSE style)
+constexpr int32_t MQQMOPT_DISABLED = 0;
+constexpr int32_t MQQMOPT_ENABLED  = 1;
+constexpr int32_t MQQMOPT_REPLY    = 2;
+
+// Automatic start
+constexpr int32_t MQAUTO_START_NO  = 0;
+constexpr int32_t MQAUTO_START_YES = 1;
+
+// Trigger restart
+constexpr int32_t MQTRIGGER_RESTART_NO  = 0;
+constexpr int32_t MQTRIGGER_RESTART_YES = 1;
+
+// Automatic reorganization
+constexpr int32_t MQREORG_DISABLED = 0;
+constexpr int32_t MQREORG_ENABLED  = 1;
+
+// Master administration
+constexpr int32_t MQMASTER_NO  = 0;
+constexpr int32_t MQMASTER_YES = 1;
+
+// User identifier support
+constexpr int32_t MQUIDSUPP_NO  = 0;
+constexpr int32_t MQUIDSUPP_YES = 1;
+
+// Selector types
+constexpr int32_t MQSELTYPE_NONE     = 0;
+constexpr int32_t MQSELTYPE_STANDARD = 1;
+constexpr int32_t MQSELTYPE_EXTENDED = 2;
+
+// Multi-instance and standby
+constexpr int32_t MQSTDBY_NOT_PERMITTED = 0;
+constexpr int32_t MQSTDBY_PERMITTED     = 1;
+
+// Message unit of work capture
+constexpr int32_t MQMULC_STANDARD = 0;
+constexpr int32_t MQMULC_REFINED  = 1;
+
+// Operation mode
+constexpr int32_t MQOPMODE_COMPAT       = 0;
+constexpr int32_t MQOPMODE_NEW_FUNCTION = 1;
+
+// Security types
+constexpr int32_t MQSECTYPE_AUTHSERV = 1;
+constexpr int32_t MQSECTYPE_SSL      = 2;
+constexpr int32_t MQSECTYPE_CLASSES  = 3;
+constexpr int32_t MQSECTYPE_CONNAUTH = 4;
+
+// Channel protocols
+constexpr int32_t MQPROTO_MQTTV3   = 1;
+constexpr int32_t MQPROTO_HTTP     = 2;
+constexpr int32_t MQPROTO_AMQP     = 3;
+constexpr int32_t MQPROTO_MQTTV311 = 4;
+
+// Security protocols
+constexpr int32_t MQSECPROT_NONE   = 0;
+constexpr int32_t MQSECPROT_SSLV30 = 1;
+constexpr int32_t MQSECPROT_TLSV10 = 2;
+constexpr int32_t MQSECPROT_TLSV12 = 4;
+constexpr int32_t MQSECPROT_TLSV13 = 8;
+
+// Key reuse count
+constexpr int32_t MQKEY_REUSE_DISABLED  = 0;
+constexpr int32_t MQKEY_REUSE_UNLIMITED = -1;
+
+// Asynchronous consumer states
+constexpr int32_t MQAS_NONE                = 0;
+constexpr int32_t MQAS_STARTED             = 1;
+constexpr int32_t MQAS_START_WAIT          = 2;
+constexpr int32_t MQAS_STOPPED             = 3;
+constexpr int32_t MQAS_SUSPENDED           = 4;
+constexpr int32_t MQAS_SUSPENDED_TEMPORARY = 5;
+constexpr int32_t MQAS_ACTIVE              = 6;
+constexpr int32_t MQAS_INACTIVE            = 7;
+
+// Refresh types
+constexpr int32_t MQRT_CONFIGURATION     = 1;
+constexpr int32_t MQRT_EXPIRY            = 2;
+constexpr int32_t MQRT_NSPROC            = 3;
+constexpr int32_t MQRT_PROXYSUB          = 4;
+constexpr int32_t MQRT_SUB_CONFIGURATION = 5;
+
+// Disconnect types
+constexpr int32_t MQDISCONNECT_NORMAL   = 0;
+constexpr int32_t MQDISCONNECT_IMPLICIT = 1;
+constexpr int32_t MQDISCONNECT_Q_MGR    = 2;
+
+// Activity operation types
+constexpr int32_t MQOPER_UNKNOWN           = 0;
+constexpr int32_t MQOPER_BROWSE            = 1;
+constexpr int32_t MQOPER_DISCARD           = 2;
+constexpr int32_t MQOPER_GET               = 3;
+constexpr int32_t MQOPER_PUT               = 4;
+constexpr int32_t MQOPER_PUT_REPLY         = 5;
+constexpr int32_t MQOPER_PUT_REPORT        = 6;
+constexpr int32_t MQOPER_RECEIVE           = 7;
+constexpr int32_t MQOPER_SEND              = 8;
+constexpr int32_t MQOPER_TRANSFORM         = 9;
+constexpr int32_t MQOPER_PUBLISH           = 10;
+constexpr int32_t MQOPER_EXCLUDED_PUBLISH  = 11;
+constexpr int32_t MQOPER_DISCARDED_PUBLISH = 12;
+
+// Publish/subscribe status types
+constexpr int32_t MQPSST_ALL    = 0;
+constexpr int32_t MQPSST_LOCAL  = 1;
+constexpr int32_t MQPSST_PARENT = 2;
+constexpr int32_t MQPSST_CHILD  = 3;
+
+// Publish/subscribe clustering
+constexpr int32_t MQPSCLUS_DISABLED = 0;
+constexpr int32_t MQPSCLUS_ENABLED  = 1;
+
+// Force
+constexpr int32_t MQFC_NO  = 0;
+constexpr int32_t MQFC_YES = 1;
+
+// Purge
+constexpr int32_t MQPO_NO  = 0;
+constexpr int32_t MQPO_YES = 1;
+
+// Replace
+constexpr int32_t MQRP_NO  = 0;
+constexpr int32_t MQRP_YES = 1;
+
+// Quiesce
+constexpr int32_t MQQO_NO  = 0;
+constexpr int32_t MQQO_YES = 1;
+
+// Mode
+constexpr int32_t MQMODE_FORCE     = 0;
+constexpr int32_t MQMODE_QUIESCE   = 1;
+constexpr int32_t MQMODE_TERMINATE = 2;
+
+// In-doubt resolution
+constexpr int32_t MQIDO_COMMIT  = 1;
+constexpr int32_t MQIDO_BACKOUT = 2;
+
+// Suspend
+constexpr int32_t MQSUS_NO  = 0;
+constexpr int32_t MQSUS_YES = 1;
+
+// Event reason qualifiers
+constexpr int32_t MQRQ_CONN_NOT_AUTHORIZED      = 1;
+constexpr int32_t MQRQ_OPEN_NOT_AUTHORIZED      = 2;
+constexpr int32_t MQRQ_CLOSE_NOT_AUTHORIZED     = 3;
+constexpr int32_t MQRQ_CMD_NOT_AUTHORIZED       = 4;
+constexpr int32_t MQRQ_Q_MGR_STOPPING           = 5;
+constexpr int32_t MQRQ_Q_MGR_QUIESCING          = 6;
+constexpr int32_t MQRQ_CHANNEL_STOPPED_OK       = 7;
+constexpr int32_t MQRQ_CHANNEL_STOPPED_ERROR    = 8;
+constexpr int32_t MQRQ_CHANNEL_STOPPED_RETRY    = 9;
+constexpr int32_t MQRQ_CHANNEL_STOPPED_DISABLED = 10;
+constexpr int32_t MQRQ_BRIDGE_STOPPED_OK        = 11;
+constexpr int32_t MQRQ_BRIDGE_STOPPED_ERROR     = 12;
+constexpr int32_t MQRQ_SSL_HANDSHAKE_ERROR      = 13;
+constexpr int32_t MQRQ_SSL_CIPHER_SPEC_ERROR    = 14;
+constexpr int32_t MQRQ_SSL_CLIENT_AUTH_ERROR    = 15;
+constexpr int32_t MQRQ_SSL_PEER_NAME_ERROR      = 16;
+constexpr int32_t MQRQ_SUB_NOT_AUTHORIZED       = 17;
+constexpr int32_t MQRQ_SUB_DEST_NOT_AUTHORIZED  = 18;
+constexpr int32_t MQRQ_SSL_UNKNOWN_REVOCATION   = 19;
+constexpr int32_t MQRQ_SYS_CONN_NOT_AUTHORIZED  = 20;
+constexpr int32_t MQRQ_CHANNEL_BLOCKED_ADDRESS  = 21;
+constexpr int32_t MQRQ_CHANNEL_BLOCKED_USERID   = 22;
+constexpr int32_t MQRQ_CHANNEL_BLOCKED_NOACCESS = 23;
+constexpr int32_t MQRQ_MAX_ACTIVE_CHANNELS      = 24;
+constexpr int32_t MQRQ_MAX_CHANNELS             = 25;
+constexpr int32_t MQRQ_SVRCONN_INST_LIMIT       = 26;
+constexpr int32_t MQRQ_CLIENT_INST_LIMIT        = 27;
+constexpr int32_t MQRQ_CAF_NOT_INSTALLED        = 28;
+constexpr int32_t MQRQ_CSP_NOT_AUTHORIZED       = 29;
+
+// Event origins
+constexpr int32_t MQEVO_OTHER    = 0;
+constexpr int32_t MQEVO_CONSOLE  = 1;
+constexpr int32_t MQEVO_INIT     = 2;
+constexpr int32_t MQEVO_MSG      = 3;
+constexpr int32_t MQEVO_MQSET    = 4;
+constexpr int32_t MQEVO_INTERNAL = 5;
+constexpr int32_t MQEVO_MQSUB    = 6;
+constexpr int32_t MQEVO_CTLMSG   = 7;
+constexpr int32_t MQEVO_REST     = 8;
