@@ -1,0 +1,35 @@
+// The console record: one per run, created by cslInit and passed to nearly
+// every function.  It is made of sub-records, each defined by the module that
+// owns it; a new facility adds its own sub-record here.
+#pragma once
+#include "console/history.h"
+#include "console/linestore.h"
+#include "console/lineout.h"
+#include "console/locks.h"
+#include "console/notices.h"
+#include "script/reader.h"
+#include "startup/config.h"
+#include "startup/runstate.h"
+#include "startup/settings.h"
+#include "startup/synonyms.h"
+
+struct CslConsole {
+  CslRunState run;
+  CslSettings set;
+  CslConfigState config;
+  CslSynonyms synonyms;
+  CslDisplay display;
+  CslHistory history;
+  CslNotices notices;
+  CslLineOut out;
+  CslLocks locks;
+  CslScriptState script;
+};
+
+// Sets a bit of the status word (any thread).
+inline void cslSetStatus(CslConsole* ctx, uint32_t bit) {
+  ctx->run.status.fetch_or(bit, std::memory_order_relaxed);
+}
+inline bool cslLineMode(const CslConsole* ctx) {
+  return (ctx->display.flags & CSL_DF_LINEMODE) != 0;
+}

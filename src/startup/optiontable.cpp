@@ -1,0 +1,32 @@
+// The option table, in usage order.
+#include "startup/options.h"
+
+const OptionDef Options[] = {
+    {'c', true, "<Number of columns>"},
+    {'C', true, "<Initial command(s)>"},
+    {'d', true, "<Channel Definition> eg. -d \"channel(MYCHANNEL)\""},
+    {'D', true, "<Debugging flags>"},
+    {'e', false, "No Command Echo"},
+    {'f', false, "Run in file mode"},
+    {'F', true, "<Default file path>"},
+    {'g', true, "<Vask Configuration file>"},
+    {'i', true, "<Input file>"},
+    {'j', false, "CCDT mode (JSON)"},
+    {'l', false, "Client connection"},
+    {'m', true, "<Queue Manager name>"},
+    {'n', false, "CCDT mode (BINARY)"},
+    {'p', true, "<Temporary reply queue prefix>"},
+    {'q', true, "<Command queue name>"},
+    {'r', true, "<Reply queue name>"},
+    {'s', false, "Stop on error"},
+    {'S', false, "Force save of config in file mode"},
+    {'t', true, "<CCDT file name>"},
+    {'T', true, nullptr},
+    {'v', true, "<via Queue Manager name to connect to>"},
+    {'V', true, "<CCDT Version eg.7.1>"},
+    {'w', true, "<Output width>"},
+    {'x', false, "No implicit connect"},
+    {'?', false, nullptr},
+    {'!', false, "Debug Mode"},
+    {0, false, nullptr},
+};

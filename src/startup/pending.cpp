@@ -1,0 +1,19 @@
+// Facilities of later work, reported as not available in this build.
+#include "startup/pending.h"
+
+#include <cstdio>
+
+#include "console/linestore.h"
+
+int cslCCDTMode(CslConsole* ctx, int, const char*) {
+  cslAddLine(ctx, nullptr, nullptr, "Client channel table mode is not available in this build",
+             -1, CSL_LT_ERROR, CSL_CURRENT_GROUP);
+  return 0;
+}
+
+int AccessVaskConfig(const char* fileName, char* errorText, size_t errorSize) {
+  std::snprintf(errorText, errorSize,
+                "Can not read Vask configuration file '%s': not available in this build\n",
+                fileName);
+  return 0;
+}

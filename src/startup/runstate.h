@@ -1,0 +1,64 @@
+// The run state of the console record: outcome flags, command counters, modes,
+// start-up flags and the buffers allocated at start-up.
+#pragma once
+#include <pthread.h>
+
+#include <atomic>
+#include <cstdint>
+#include <ctime>
+
+struct ReadContext;
+
+// Outcome flags of the status word; the exit status follows from them.
+constexpr uint32_t CSL_ST_CONNECT_FAILED = 1;
+constexpr uint32_t CSL_ST_CMD_FAILED = 2;
+constexpr uint32_t CSL_ST_CMD_OK = 4;
+constexpr uint32_t CSL_ST_MQ_FAILED = 8;
+constexpr uint32_t CSL_ST_INTERNAL = 16;  // storage or an internal limit
+constexpr uint32_t CSL_ST_OUTPUT_FAILED = 32;
+
+// Summary selection bits ("=count summary(...)").
+constexpr uint32_t CSL_SUM_DEFAULT = 1;
+constexpr uint32_t CSL_SUM_NONE = 2;
+constexpr uint32_t CSL_SUM_FAIL = 4;
+constexpr uint32_t CSL_SUM_FAILNZ = 8;
+constexpr uint32_t CSL_SUM_OK = 16;
+constexpr uint32_t CSL_SUM_OKNZ = 32;
+constexpr uint32_t CSL_SUM_TOTAL = 64;
+
+// Console flags word.
+constexpr uint32_t CSL_CF_INITIAL_CMDS = 1;   // the "-C" commands are running
+constexpr uint32_t CSL_CF_ERROR_SHOWN = 2;    // an error line has been shown
+constexpr uint32_t CSL_CF_CONNECT_FAILED = 4;
+
+// Start-up flags word (initial value CSL_SU_STARTING).
+constexpr uint32_t CSL_SU_STARTING = 1;
+constexpr uint32_t CSL_SU_CONNECT_PENDING = 2;
+
+// Sizes of the buffers allocated at start-up.
+constexpr int CSL_ENTRY_SIZE = 51200;
+constexpr int CSL_OUTLINE_SIZE = 20480;
+
+struct CslRunState {
+  std::atomic<uint32_t> status;  // outcome flags; reply threads set bits too
+  uint32_t issuedCount;
+  uint32_t okCount;
+  uint32_t failCount;
+  uint32_t summary;  // CSL_SUM_* selection
+  int32_t fileMode;
+  int32_t stdinTerminal;
+  int32_t outputTerminal;
+  int32_t implicitConnect;
+  int32_t exitRequested;
+  int32_t abandonInput;
+  uint32_t consoleFlags;  // CSL_CF_*
+  uint32_t startupFlags;  // CSL_SU_*
+  int32_t bootstrapRunning;
+  time_t startTime;
+  pthread_t mainThread;
+  char* entryBuffer;   // command entry, CSL_ENTRY_SIZE bytes
+  char* secondBuffer;  // second command buffer, CSL_ENTRY_SIZE bytes
+  char* outputLine;    // CSL_OUTLINE_SIZE bytes
+  ReadContext* mainContext;
+  void* currentFrame;  // executing frame of the script reader
+};
