@@ -1,7 +1,9 @@
 // IBM MQ enumerated attribute values, with IBM's names and values: application,
 // queue and platform types, command levels, and the value families that PCF replies
 // carry for queues, channels, the queue manager, topics, subscriptions, listeners,
-// services, authentication information, namelists and status displays.
+// services, namelists and status displays.  Families that belong to the MQI
+// structures (channel, transport and object types, MQAIR and MQSCO values ...) are
+// with those structures.
 #pragma once
 #include <cstdint>
 
@@ -63,13 +65,19 @@ constexpr int32_t MQQDT_PERMANENT_DYNAMIC = 2;
 constexpr int32_t MQQDT_TEMPORARY_DYNAMIC = 3;
 constexpr int32_t MQQDT_SHARED_DYNAMIC    = 4;
 
-// Queue attribute values: get and put inhibition, shareability, backout hardening
-constexpr int32_t MQQA_GET_INHIBITED        = 1;
-constexpr int32_t MQQA_GET_ALLOWED          = 0;
-constexpr int32_t MQQA_PUT_INHIBITED        = 1;
-constexpr int32_t MQQA_PUT_ALLOWED          = 0;
-constexpr int32_t MQQA_SHAREABLE            = 1;
-constexpr int32_t MQQA_NOT_SHAREABLE        = 0;
+// Get inhibition
+constexpr int32_t MQQA_GET_INHIBITED = 1;
+constexpr int32_t MQQA_GET_ALLOWED   = 0;
+
+// Put inhibition
+constexpr int32_t MQQA_PUT_INHIBITED = 1;
+constexpr int32_t MQQA_PUT_ALLOWED   = 0;
+
+// Shareability
+constexpr int32_t MQQA_SHAREABLE     = 1;
+constexpr int32_t MQQA_NOT_SHAREABLE = 0;
+
+// Backout hardening
 constexpr int32_t MQQA_BACKOUT_HARDENED     = 1;
 constexpr int32_t MQQA_BACKOUT_NOT_HARDENED = 0;
 
@@ -297,6 +305,10 @@ constexpr int32_t MQEVR_API_ONLY   = 4;
 constexpr int32_t MQEVR_ADMIN_ONLY = 5;
 constexpr int32_t MQEVR_USER_ONLY  = 6;
 
+// Channel auto-definition
+constexpr int32_t MQCHAD_DISABLED = 0;
+constexpr int32_t MQCHAD_ENABLED  = 1;
+
 // Queue definition scope
 constexpr int32_t MQSCO_Q_MGR = 1;
 constexpr int32_t MQSCO_CELL  = 2;
@@ -373,13 +385,15 @@ constexpr int32_t MQPS_STATUS_COMPAT   = 4;
 constexpr int32_t MQPS_STATUS_ERROR    = 5;
 constexpr int32_t MQPS_STATUS_REFUSED  = 6;
 
-// Durable subscriptions
-constexpr int32_t MQSUB_DURABLE_ALL       = -1;
+// Durable subscriptions allowed on a topic
 constexpr int32_t MQSUB_DURABLE_AS_PARENT = 0;
 constexpr int32_t MQSUB_DURABLE_ALLOWED   = 1;
 constexpr int32_t MQSUB_DURABLE_INHIBITED = 2;
-constexpr int32_t MQSUB_DURABLE_YES       = 1;
-constexpr int32_t MQSUB_DURABLE_NO        = 2;
+
+// Durability of a subscription
+constexpr int32_t MQSUB_DURABLE_ALL = -1;
+constexpr int32_t MQSUB_DURABLE_YES = 1;
+constexpr int32_t MQSUB_DURABLE_NO  = 2;
 
 // Wildcard operation
 constexpr int32_t MQTA_BLOCK    = 1;
@@ -471,13 +485,6 @@ constexpr int32_t MQNT_Q         = 1;
 constexpr int32_t MQNT_CLUSTER   = 2;
 constexpr int32_t MQNT_AUTH_INFO = 4;
 constexpr int32_t MQNT_ALL       = 1001;
-
-// Authentication information types
-constexpr int32_t MQAIT_ALL       = 0;
-constexpr int32_t MQAIT_CRL_LDAP  = 1;
-constexpr int32_t MQAIT_OCSP      = 2;
-constexpr int32_t MQAIT_IDPW_OS   = 3;
-constexpr int32_t MQAIT_IDPW_LDAP = 4;
 
 // Channel authentication record types
 constexpr int32_t MQCAUT_ALL        = 0;
@@ -624,20 +631,6 @@ constexpr int32_t MQTRAXSTR_YES = 1;
 // Security case
 constexpr int32_t MQSCYC_UPPER = 0;
 constexpr int32_t MQSCYC_MIXED = 1;
-
-// FIPS
-constexpr int32_t MQSSL_FIPS_NO  = 0;
-constexpr int32_t MQSSL_FIPS_YES = 1;
-
-// Suite B strength
-constexpr int32_t MQ_SUITE_B_NOT_AVAILABLE = 0;
-constexpr int32_t MQ_SUITE_B_NONE          = 1;
-constexpr int32_t MQ_SUITE_B_128_BIT       = 2;
-constexpr int32_t MQ_SUITE_B_192_BIT       = 4;
-
-// Certificate validation policy
-constexpr int32_t MQ_CERT_VAL_POLICY_ANY     = 0;
-constexpr int32_t MQ_CERT_VAL_POLICY_RFC5280 = 1;
 
 // Activity and trace-route recording
 constexpr int32_t MQRECORDING_DISABLED = 0;

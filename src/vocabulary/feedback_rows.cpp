@@ -1,0 +1,66 @@
+// Rows of ValMQFB: IBM MQ's report feedback codes with short descriptions.
+#include "mqi/reasons.h"
+#include "vocabulary/mqconst_rows.h"
+
+namespace {
+
+const MQValueName kFeedbackRows[] = {
+  ROW(MQFB_NONE, "None"),
+  ROW(MQFB_SYSTEM_FIRST, "System first"),
+  ROW(MQFB_QUIT, "Quit"),
+  ROW(MQFB_EXPIRATION, "Expiration"),
+  ROW(MQFB_COA, "COA"),
+  ROW(MQFB_COD, "COD"),
+  ROW(MQFB_CHANNEL_COMPLETED, "Channel completed"),
+  ROW(MQFB_CHANNEL_FAIL_RETRY, "Channel fail retry"),
+  ROW(MQFB_CHANNEL_FAIL, "Channel fail"),
+  ROW(MQFB_APPL_CANNOT_BE_STARTED, "Application cannot be started"),
+  ROW(MQFB_TM_ERROR, "TM error"),
+  ROW(MQFB_APPL_TYPE_ERROR, "Application type error"),
+  ROW(MQFB_STOPPED_BY_MSG_EXIT, "Stopped by message exit"),
+  ROW(MQFB_ACTIVITY, "Activity"),
+  ROW(MQFB_XMIT_Q_MSG_ERROR, "Transmission queue message error"),
+  ROW(MQFB_PAN, "PAN"),
+  ROW(MQFB_NAN, "NAN"),
+  ROW(MQFB_STOPPED_BY_CHAD_EXIT, "Stopped by channel auto-definition exit"),
+  ROW(MQFB_STOPPED_BY_PUBSUB_EXIT, "Stopped by pubsub exit"),
+  ROW(MQFB_NOT_A_REPOSITORY_MSG, "Not a repository message"),
+  ROW(MQFB_BIND_OPEN_CLUSRCVR_DEL, "Bind open cluster-receiver del"),
+  ROW(MQFB_MAX_ACTIVITIES, "Maximum activities"),
+  ROW(MQFB_NOT_FORWARDED, "Not forwarded"),
+  ROW(MQFB_NOT_DELIVERED, "Not delivered"),
+  ROW(MQFB_UNSUPPORTED_FORWARDING, "Unsupported forwarding"),
+  ROW(MQFB_UNSUPPORTED_DELIVERY, "Unsupported delivery"),
+  ROW(MQFB_DATA_LENGTH_ZERO, "Data length zero"),
+  ROW(MQFB_DATA_LENGTH_NEGATIVE, "Data length negative"),
+  ROW(MQFB_DATA_LENGTH_TOO_BIG, "Data length too big"),
+  ROW(MQFB_BUFFER_OVERFLOW, "Buffer overflow"),
+  ROW(MQFB_LENGTH_OFF_BY_ONE, "Length off by one"),
+  ROW(MQFB_IIH_ERROR, "IIH error"),
+  ROW(MQFB_NOT_AUTHORIZED_FOR_IMS, "Not authorized for IMS"),
+  ROW(MQFB_IMS_ERROR, "IMS error"),
+  ROW(MQFB_IMS_FIRST, "IMS first"),
+  ROW(MQFB_IMS_LAST, "IMS last"),
+  ROW(MQFB_CICS_INTERNAL_ERROR, "CICS internal error"),
+  ROW(MQFB_CICS_NOT_AUTHORIZED, "CICS not authorized"),
+  ROW(MQFB_CICS_BRIDGE_FAILURE, "CICS bridge failure"),
+  ROW(MQFB_CICS_CORREL_ID_ERROR, "CICS correl ID error"),
+  ROW(MQFB_CICS_CCSID_ERROR, "CICS CCSID error"),
+  ROW(MQFB_CICS_ENCODING_ERROR, "CICS encoding error"),
+  ROW(MQFB_CICS_CIH_ERROR, "CICS cih error"),
+  ROW(MQFB_CICS_UOW_ERROR, "CICS unit of work error"),
+  ROW(MQFB_CICS_COMMAREA_ERROR, "CICS commarea error"),
+  ROW(MQFB_CICS_APPL_NOT_STARTED, "CICS application not started"),
+  ROW(MQFB_CICS_APPL_ABENDED, "CICS application abended"),
+  ROW(MQFB_CICS_DLQ_ERROR, "CICS DLQ error"),
+  ROW(MQFB_CICS_UOW_BACKED_OUT, "CICS unit of work backed out"),
+  ROW(MQFB_PUBLICATIONS_ON_REQUEST, "Publications on request"),
+  ROW(MQFB_SUBSCRIBER_IS_PUBLISHER, "Subscriber is publisher"),
+  ROW(MQFB_SYSTEM_LAST, "System last"),
+  ROW(MQFB_APPL_FIRST, "Application first"),
+  ROW(MQFB_APPL_LAST, "Application last"),
+};
+
+}  // namespace
+
+const MQValueTable ValMQFB = TABLE(kFeedbackRows, "MQFB");
