@@ -3,7 +3,6 @@
 // authentication information records (MQAIR); also begin options (MQBO).
 #pragma once
 #include "mqi/types.h"
-#include "mqi/values.h"  // MQAIT_*, MQSSL_FIPS_*, MQ_SUITE_B_*, MQ_CERT_VAL_POLICY_*
 
 // ---- MQCSP: security parameters ------------------------------------------
 struct MQCSP {
@@ -83,6 +82,12 @@ static_assert(offsetof(MQAIR, OCSPResponderURL) == MQAIR_LENGTH_1);
 static_assert(sizeof(MQAIR) == MQAIR_LENGTH_2);
 
 
+constexpr MQLONG MQAIT_ALL = 0;
+constexpr MQLONG MQAIT_CRL_LDAP = 1;
+constexpr MQLONG MQAIT_OCSP = 2;
+constexpr MQLONG MQAIT_IDPW_OS = 3;
+constexpr MQLONG MQAIT_IDPW_LDAP = 4;
+
 constexpr MQAIR MQAIRDefault() {
   MQAIR air{};
   mqi::SetChars(air.StrucId, "AIR ");
@@ -146,8 +151,16 @@ static_assert(offsetof(MQSCO, HTTPSCertValidation) == MQSCO_LENGTH_6);
 static_assert(sizeof(MQSCO) == MQSCO_LENGTH_7);
 
 constexpr MQLONG MQSCO_RESET_COUNT_DEFAULT = 0;
+constexpr MQLONG MQSSL_FIPS_NO = 0;
+constexpr MQLONG MQSSL_FIPS_YES = 1;
+constexpr MQLONG MQ_SUITE_B_NOT_AVAILABLE = 0;
+constexpr MQLONG MQ_SUITE_B_NONE = 1;
+constexpr MQLONG MQ_SUITE_B_128_BIT = 2;
+constexpr MQLONG MQ_SUITE_B_192_BIT = 4;
 constexpr MQLONG MQ_SUITE_B_SIZE = 4;
 constexpr MQLONG MQ_CERT_VAL_POLICY_DEFAULT = 0;
+constexpr MQLONG MQ_CERT_VAL_POLICY_ANY = 0;
+constexpr MQLONG MQ_CERT_VAL_POLICY_RFC5280 = 1;
 
 constexpr MQSCO MQSCODefault() {
   MQSCO sco{};
