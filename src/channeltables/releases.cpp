@@ -8,6 +8,7 @@
 #include <string>
 
 #include "console/linestore.h"
+#include "startup/options.h"
 #include "startup/settings.h"
 
 const MQCDRelease MQCDVersions[] = {
@@ -41,7 +42,7 @@ const MQCDRelease* findRelease(const char* text) {
 // Writes a message of one or more lines.
 void report(CslConsole* ctx, const std::string& message) {
   if (!ctx) {
-    std::fputs(message.c_str(), stderr);
+    std::fputs(message.c_str(), cslMessageStream ? cslMessageStream : stderr);
     return;
   }
   size_t start = 0;

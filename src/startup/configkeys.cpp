@@ -1,6 +1,8 @@
 // The single-value keys of the configuration file, in save order.
 #include "startup/configkeys.h"
 
+#include <cstring>
+
 #include "startup/settings.h"
 
 #define FIELD(f) offsetof(CslSettings, f)
@@ -32,3 +34,11 @@ const ConfigKey ConfigKeys[] = {
     {"prompt", CFG_TEXT, nullptr, FIELD(prompt), CSL_PROMPT_SIZE, nullptr},
     {nullptr, 0, nullptr, 0, 0, nullptr},
 };
+
+const Setting* cfgSetting(const ConfigKey& key) {
+  if (!key.setting) return nullptr;
+  for (const Setting* s = Settings; s->group; s++) {
+    if (s->type != SET_TITLE && std::strcmp(s->name, key.setting) == 0) return s;
+  }
+  return nullptr;
+}

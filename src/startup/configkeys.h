@@ -4,6 +4,7 @@
 #include <cstddef>
 
 struct CslSettings;
+struct Setting;
 
 constexpr int CFG_HEX_MASK = 1;     // optmask
 constexpr int CFG_HEX_OPTIONS = 2;  // options
@@ -23,3 +24,6 @@ struct ConfigKey {
 
 // Ends with a null key.
 extern const ConfigKey ConfigKeys[];
+
+// The settings entry of a CFG_DECIMAL or CFG_NAME key, whatever its group.
+const Setting* cfgSetting(const ConfigKey& key);

@@ -49,7 +49,7 @@ bool loadColour(CslSettings* set, const char* key, const char* value) {
 }
 
 bool loadKey(CslSettings* set, const ConfigKey& k, const char* value) {
-  const Setting* s = k.setting ? cslFindSetting("set", k.setting) : nullptr;
+  const Setting* s = cfgSetting(k);
   auto* base = reinterpret_cast<char*>(set);
   switch (k.kind) {
     case CFG_HEX_MASK:
@@ -245,7 +245,9 @@ int cslLoadConfig(CslConsole* ctx, char* fileName, size_t fileNameSize, char* er
   }
   cslCheckSettings(&ctx->set);
   cslTrimCommandHistory(ctx);
-  std::snprintf(ctx->config.path, sizeof ctx->config.path, "%s", fileName);
+  if (fileName != ctx->config.path) {
+    std::snprintf(ctx->config.path, sizeof ctx->config.path, "%s", fileName);
+  }
   ctx->config.changed = 0;
   return 1;
 }

@@ -27,7 +27,7 @@ CSMutex* configMutex() {
 }
 
 void writeKey(FILE* f, const CslSettings* set, const ConfigKey& k) {
-  const Setting* s = k.setting ? cslFindSetting("set", k.setting) : nullptr;
+  const Setting* s = cfgSetting(k);
   auto* base = reinterpret_cast<const char*>(set);
   switch (k.kind) {
     case CFG_HEX_MASK:

@@ -13,6 +13,8 @@
 #include "common/trace.h"
 #include "startup/capture.h"
 
+FILE* cslMessageStream = stderr;
+
 namespace {
 
 constexpr int kMaxColumns = 50;
@@ -153,6 +155,7 @@ void Usage(FILE* f) {
 
 int cslParseOptions(int argc, char** argv, CslOptions* o, FILE* err) {
   *o = CslOptions{};
+  cslMessageStream = err;
   o->columns = -1;
   o->width = -1;
   int index = 1;

@@ -55,8 +55,11 @@ struct CslOptions {
   unsigned debugOpt;
 };
 
+// Where messages go before the console record exists (standard error).
+extern FILE* cslMessageStream;
+
 // Writes the usage text.
 void Usage(FILE* f);
 // Reads the options; 0 to go on, else the exit status (the message has been
-// written to err).  Starts tracing ("-T") and capture ("-D capture:") as asked.
+// written to err, which becomes the message stream).  Starts tracing ("-T") and capture ("-D capture:") as asked.
 int cslParseOptions(int argc, char** argv, CslOptions* options, FILE* err);

@@ -58,9 +58,7 @@ bool forEachFirstWord(const char* text, Visit visit) {
   const char* p = text;
   while (*p) {
     while (*p == ' ' || *p == ';') p++;
-    const char* word = p;
-    while (*p && *p != ' ' && *p != '(' && *p != ';') p++;
-    if (p > word && visit(word, static_cast<int>(p - word))) return true;
+    const char* start = p;
     char quote = 0;
     for (; *p && (quote || *p != ';'); p++) {
       if (quote && *p == quote) {
@@ -69,6 +67,9 @@ bool forEachFirstWord(const char* text, Visit visit) {
         quote = *p;
       }
     }
+    const char* word = start;
+    while (word < p && *word != ' ' && *word != '(') word++;
+    if (word > start && visit(start, static_cast<int>(word - start))) return true;
   }
   return false;
 }

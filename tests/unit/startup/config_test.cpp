@@ -1,0 +1,281 @@
+// Configuration file: directory rules, loading, saving and round trips.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "console/history.h"
+#include "console/testconsole.h"
+#include "startup/config.h"
+#include "startup/configtoken.h"
+
+namespace {
+
+std::string readFile(const std::string& path) {
+  std::ifstream f(path, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+void writeFile(const std::string& path, const std::string& text) {
+  std::ofstream f(path, std::ios::binary);
+  f << text;
+}
+
+// Loads text as the configuration of a fresh console and runs check on it.
+template <class Check>
+void withConfig(const std::string& text, Check check, const char* name = "tamlo.cfg") {
+  char pattern[] = "/tmp/tamlo-cfg-XXXXXX";
+  std::string dir = mkdtemp(pattern);
+  writeFile(dir + "/" + name, text);
+  setenv("TAMLOCFG", dir.c_str(), 1);
+  CslConsole* ctx = nullptr;
+  ASSERT_EQ(cslInit(&ctx, 1), 0);
+  check(ctx, dir);
+  cslTerm(ctx);
+  std::filesystem::remove_all(dir);
+}
+
+std::string save(CslConsole* ctx, const std::string& dir) {
+  ctx->config.changed = 1;
+  char error[CSL_ERRTEXT_SIZE] = "";
+  EXPECT_EQ(cslSaveConfig(ctx, error, sizeof error), 1) << error;
+  return readFile(dir + "/tamlo.cfg");
+}
+
+TEST(ConfigToken, TokensAreReadPlainOrQuoted) {
+  struct Case {
+    const char* line;
+    std::vector<std::string> tokens;
+    int last;
+  } cases[] = {
+      {"a=1 b=x", {"a", "=", "1", "b", "=", "x"}, 0},
+      {"  prompt=\"a b ~\"c~~\"  ", {"prompt", "=", "a b \"c~"}, 0},
+      {"k=\"\"", {"k", "=", ""}, 0},
+      {"k=\"open", {"k", "="}, -1},
+      {"k=~x", {"k", "=", "~x"}, 0},
+      {"", {}, 0},
+  };
+  for (const Case& c : cases) {
+    const char* p = c.line;
+    char token[64];
+    std::vector<std::string> got;
+    int r;
+    while ((r = cslGetToken(&p, token, sizeof token)) == 1) got.push_back(token);
+    EXPECT_EQ(got, c.tokens) << c.line;
+    EXPECT_EQ(r, c.last) << c.line;
+  }
+  const char* p = "key=0123456789";
+  char small[5];
+  cslGetToken(&p, small, sizeof small);
+  cslGetToken(&p, small, sizeof small);
+  EXPECT_EQ(cslGetToken(&p, small, sizeof small), 1);
+  EXPECT_STREQ(small, "0123");
+  EXPECT_EQ(*p, '\0');
+}
+
+TEST(ConfigToken, ValuesAreQuotedUnlessPlain) {
+  CapturedStream s;
+  WriteKV(s.file, "a", "abc123", ' ');
+  WriteKV(s.file, "b", "", ' ');
+  WriteKV(s.file, "c", "x y\"z~", '\n');
+  EXPECT_EQ(s.text(), "a=abc123 b=\"\" c=\"x y~\"z~~\"\n");
+}
+
+TEST(Config, DirectoryComesFromTamlocfgOrTheProgram) {
+  char buffer[CSL_PATH_SIZE];
+  struct Case {
+    const char* env;
+    const char* dir;
+  } cases[] = {
+      {"/tmp/cfgdir", "/tmp/cfgdir"},
+      {"/tmp/cfgdir/", "/tmp/cfgdir"},
+      {"/tmp/my.dir/tamlo.cfg", "/tmp/my.dir"},
+      {"/tmp/cfg/file.txt", "/tmp/cfg"},
+      {"local.cfg", ""},
+      {"/", "/"},
+  };
+  for (const Case& c : cases) {
+    setenv("TAMLOCFG", c.env, 1);
+    ASSERT_EQ(cslGetConfigDir(nullptr, buffer, sizeof buffer), 1) << c.env;
+    EXPECT_STREQ(buffer, c.dir) << c.env;
+  }
+  unsetenv("TAMLOCFG");
+  ASSERT_EQ(cslGetConfigDir(nullptr, buffer, sizeof buffer), 1);
+  EXPECT_EQ(std::string(buffer), std::filesystem::path(TAMLO_BINARY_DIR "/tests").string());
+  char small[4];
+  setenv("TAMLOCFG", "/a/long/directory", 1);
+  EXPECT_EQ(cslGetConfigDir(nullptr, small, sizeof small), 0);
+  EXPECT_EQ(cslBuildFileName(buffer, sizeof buffer, "", "tamlo.cfg"), 1);
+  EXPECT_STREQ(buffer, "tamlo.cfg");
+  EXPECT_EQ(cslBuildFileName(buffer, sizeof buffer, "/d", "tamlo.cfg"), 1);
+  EXPECT_STREQ(buffer, "/d/tamlo.cfg");
+  EXPECT_EQ(cslBuildFileName(small, sizeof small, "/d", "tamlo.cfg"), 0);
+}
+
+TEST(Config, APromptWithBlanksAndQuotesRoundTrips) {
+  withConfig("", [](CslConsole* ctx, const std::string& dir) {
+    const char* prompt = "say \"hi\" ~ %m >";
+    std::snprintf(ctx->set.prompt, sizeof ctx->set.prompt, "%s", prompt);
+    std::string text = save(ctx, dir);
+    EXPECT_NE(text.find("prompt=\"say ~\"hi~\" ~~ %m >\"\n"), std::string::npos) << text;
+    EXPECT_FALSE(std::filesystem::exists(dir + "/tamlo.cfb"));
+    withConfig(text, [&](CslConsole* again, const std::string&) {
+      EXPECT_STREQ(again->set.prompt, prompt);
+    });
+  });
+}
+
+TEST(Config, SavedFileHasTheFixedLayout) {
+  withConfig("", [](CslConsole* ctx, const std::string& dir) {
+    std::string text = save(ctx, dir);
+    EXPECT_EQ(text.find("* MQSC Configuration file ("), 0u);
+    size_t body = text.find(")\n\n") + 3;
+    EXPECT_EQ(text.substr(body, text.find("\n* Colour settings") - body),
+              "optmask=3FFF\noptions=E4D\ncmdhist=50\ndefmaxresp=999999999\nhistory=20000\n"
+              "jsonfields=2\nmaxager=1800\nmaxagel=60\ncolstyle=0\ncoltitles=0\ncolumns=0\n"
+              "colwidth=20\nlistval=0\ndetsep=0\nunits=1\nvercheck=2\nrespwait=30\n"
+              "respwaiti=2\nthousep=comma\ndecsep=dot\nprompt=\"%ePYLO:%e%m>\"\n");
+    EXPECT_NE(text.find("\n* Colour settings\n\nfg0=white\nbg0=black\nfg1=white\nbg1=red\n"),
+              std::string::npos);
+    EXPECT_NE(text.find("fg13=cyan\nbg13=default\n\n* Key Assignments\n\n\n* Command History\n\n"),
+              std::string::npos);
+    EXPECT_EQ(text.find("vercheckti"), std::string::npos);
+    EXPECT_EQ(text.find("Synonyms"), std::string::npos);
+    ctx->set.vercheckTime = 1700000000;
+    std::snprintf(ctx->set.latestVersion, sizeof ctx->set.latestVersion, "9.4.1");
+    text = save(ctx, dir);
+    EXPECT_NE(text.find("decsep=dot\nvercheckti=1700000000\nlatver=\"9.4.1\"\nprompt="),
+              std::string::npos);
+  });
+}
+
+TEST(Config, ColoursOfOlderFilesAndTheResponseWaitFloor) {
+  withConfig("fg10=red\nbg10=blue\nbg12=yellow\nrespwait=0\nrespwaiti=-3\n",
+             [](CslConsole* ctx, const std::string&) {
+               EXPECT_EQ(ctx->set.fg[10], 1);
+               EXPECT_EQ(ctx->set.fg[11], 1);
+               EXPECT_EQ(ctx->set.fg[12], 1);
+               EXPECT_EQ(ctx->set.bg[11], 4);
+               EXPECT_EQ(ctx->set.bg[12], 3);
+               EXPECT_EQ(ctx->set.respwait, 1);
+               EXPECT_EQ(ctx->set.respwaiti, 1);
+             });
+}
+
+TEST(Config, OptionsAreMergedUnderTheMask) {
+  withConfig("optmask=3\noptions=2\n", [](CslConsole* ctx, const std::string&) {
+    // sound (1) cleared, mcursor (2) set, the other defaults kept.
+    EXPECT_EQ(ctx->set.options & 3u, 2u);
+    EXPECT_TRUE(ctx->set.options & OPT_TIMESTAMP);
+  });
+}
+
+TEST(Config, AnInterruptedSaveIsLoadedFromTheSaveFile) {
+  withConfig("history=555\n", [](CslConsole* ctx, const std::string& dir) {
+    EXPECT_EQ(ctx->set.history, 555);
+    EXPECT_EQ(std::string(ctx->config.path), dir + "/tamlo.cfb");
+  }, "tamlo.cfb");
+}
+
+TEST(Config, BadLinesAreIgnoredAndTheRestIsRead) {
+  std::string text = "* comment\n; comment\n\n";
+  text += "history=" + std::string(25000, '9') + "\n";  // over-long: skipped whole
+  text += "cmdhist=7 prompt=\"unterminated colwidth=9\n";
+  text += "nosuch=1 colwidth 33 units=3\n";
+  text += std::string("colstyle=\x01\x02\xff binary\n", 20);
+  text += "maxagel=5 =6 listval=1\n";
+  text += "columns=99999999999\n";
+  text += "fg99=red fgx=blue fg0=purple\n";
+  withConfig(text, [](CslConsole* ctx, const std::string&) {
+    EXPECT_EQ(ctx->set.history, 20000);
+    EXPECT_EQ(ctx->set.cmdhist, 7);
+    EXPECT_STREQ(ctx->set.prompt, "%ePYLO:%e%m>");
+    EXPECT_EQ(ctx->set.colwidth, 20);
+    EXPECT_EQ(ctx->set.units, 3);
+    EXPECT_EQ(ctx->set.colstyle, 0);
+    EXPECT_EQ(ctx->set.maxagel, 5);
+    EXPECT_EQ(ctx->set.listval, 1);
+    EXPECT_EQ(ctx->set.columns, 50);
+    EXPECT_EQ(ctx->set.fg[0], -1);  // unknown colour names read as "default"
+  });
+}
+
+TEST(Config, HistorySynonymsAndKeyLinesRoundTripUnchanged) {
+  std::string keys =
+      "\n* User Keys\n\nkeyname=ctrlx seq=\"^X\"\n"
+      "\n* Key Assignments\n\nkey=F1 act=none\nkey=ctrlx act=\"Next Page\" ko=0\n"
+      "\n* Key Commands\n\nkey=F5 cmd=\"dis ql(*)\" ko=1\n";
+  std::string rest =
+      "\n* Command History\n\ncmd=\"dis qmgr\"\ncmd=\"dis ql(A B)\"\ncmd=end2\n"
+      "\n* Synonyms\n\nsyn=dq cmd=\"dis ql(*)\"\nsyn=Abc cmd=\"dis qmgr\"\n";
+  withConfig(keys + rest, [&](CslConsole* ctx, const std::string& dir) {
+    EXPECT_STREQ(ctx->history.newest->text, "end2");
+    EXPECT_STREQ(ctx->history.oldest->text, "dis qmgr");
+    std::string text = save(ctx, dir);
+    size_t start = text.find("\n* User Keys");
+    ASSERT_NE(start, std::string::npos) << text;
+    std::string expected = keys +
+        "\n* Command History\n\ncmd=\"dis qmgr\"\ncmd=\"dis ql(A B)\"\ncmd=end2\n"
+        "\n* Synonyms\n\nsyn=Abc cmd=\"dis qmgr\"\nsyn=dq cmd=\"dis ql(*)\"\n";
+    EXPECT_EQ(text.substr(start), expected);
+  });
+}
+
+TEST(Config, KeyItemsBeforeKeyAreDropped) {
+  withConfig("act=x cmd=y key=F2 act=\"Enter Command\"\n", [](CslConsole* ctx, const std::string& dir) {
+    std::string text = save(ctx, dir);
+    EXPECT_NE(text.find("\nkey=F2 act=\"Enter Command\"\n"), std::string::npos) << text;
+    EXPECT_EQ(ctx->history.count, 0);
+  });
+}
+
+TEST(Config, ASaveThatCannotWriteLeavesTheOldFile) {
+  withConfig("history=555\n", [](CslConsole* ctx, const std::string& dir) {
+    std::filesystem::create_directory(dir + "/tamlo.cfb");  // cannot be opened for writing
+    ctx->config.changed = 1;
+    char error[CSL_ERRTEXT_SIZE] = "";
+    EXPECT_EQ(cslSaveConfig(ctx, error, sizeof error), 0);
+    EXPECT_EQ(std::string(error), "Can not open file '" + dir + "/tamlo.cfb'");
+    EXPECT_EQ(readFile(dir + "/tamlo.cfg"), "history=555\n");
+    // Nothing is written while the configuration is not marked as changed.
+    ctx->config.changed = 0;
+    EXPECT_EQ(cslSaveConfig(ctx, error, sizeof error), 1);
+  });
+}
+
+TEST(Config, AFileThatCannotBeReadIsNeverReplaced) {
+  char pattern[] = "/tmp/tamlo-cfg-XXXXXX";
+  std::string dir = mkdtemp(pattern);
+  std::filesystem::create_directory(dir + "/tamlo.cfg");  // opens, but reading fails
+  setenv("TAMLOCFG", dir.c_str(), 1);
+  CslConsole* ctx = nullptr;
+  ASSERT_EQ(cslInit(&ctx, 0), 0);
+  ctx->display.flags &= ~CSL_DF_LINEMODE;
+  EXPECT_EQ(std::string(ctx->notices.errorText), "Error reading from file '" + dir + "/tamlo.cfg'");
+  ctx->config.changed = 1;
+  char error[CSL_ERRTEXT_SIZE] = "";
+  EXPECT_EQ(cslSaveConfig(ctx, error, sizeof error), 0);
+  EXPECT_TRUE(std::filesystem::is_directory(dir + "/tamlo.cfg"));
+  EXPECT_FALSE(std::filesystem::exists(dir + "/tamlo.cfb"));
+  cslTerm(ctx);
+  std::filesystem::remove_all(dir);
+}
+
+TEST(Config, ASaveIntoAMissingDirectoryFails) {
+  setenv("TAMLOCFG", "/no/such/place", 1);
+  CslConsole* ctx = nullptr;
+  // A missing file is not an error; the directory need not exist to start.
+  ASSERT_EQ(cslInit(&ctx, 1), 0);
+  ctx->config.changed = 1;
+  char error[CSL_ERRTEXT_SIZE] = "";
+  EXPECT_EQ(cslSaveConfig(ctx, error, sizeof error), 0);
+  EXPECT_STREQ(error, "Can not open file '/no/such/place/tamlo.cfb'");
+  cslTerm(ctx);
+}
+
+}  // namespace
