@@ -1,0 +1,6 @@
+# The message is followed by the usage text (its build line varies).
+=== args
+-f -z
+=== stdout
+=== status
+132

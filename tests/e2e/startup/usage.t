@@ -1,0 +1,5 @@
+=== args
+-?
+=== stdout
+=== status
+132
