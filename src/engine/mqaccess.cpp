@@ -25,10 +25,12 @@ std::mutex accessLock;
 char ClientPath[4096];
 char ServerPath[4096];
 
-// Stores the address of `name` in `slot`; false when the library lacks it.
+// Stores the address of `name` in `slot`; false when the library lacks it
+// (said on standard output when MQACCESS_DEBUG is set, like the loader's notes).
 template <class Fn>
 bool LookUp(void* handle, const char* name, Fn& slot) {
   slot = reinterpret_cast<Fn>(CSAccessProc(handle, name));
+  if (!slot && std::getenv("MQACCESS_DEBUG")) std::printf("Entry point '%s' not found\n", name);
   return slot != nullptr;
 }
 

@@ -145,6 +145,21 @@ TEST(MQAccess, MissingCloseFillsOptionalSlotsButRefusesTheLibrary) {
   EXPECT_FALSE(MQAccessLoaded(&api));
 }
 
+TEST(MQAccess, DebugVariableTracesLoadsAndMissingEntries) {
+  EnvGuard env;
+  env.Set("MQACCESS_DEBUG", std::string("1"));
+  env.Set("MQM_DLL_PATH", kFake + "/nothing");
+  MQApi api{};
+  testing::internal::CaptureStdout();
+  MQAccess((kFake + "/lib/libfakemq_noclose.so").c_str(), &api);
+  MQAccess("mqm", &api);
+  std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_NE(std::string::npos, out.find("Loading '" + kFake + "/lib/libfakemq_noclose.so'\n"));
+  EXPECT_NE(std::string::npos, out.find("Entry point 'MQCLOSE' not found\n"));
+  EXPECT_NE(std::string::npos, out.find("Loading '" + kFake + "/nothing/libmqm_r.so'\n"));
+  EXPECT_NE(std::string::npos, out.find("Load failed ")) << out;
+}
+
 TEST(MQAccess, MissingRequiredEntryLeavesTableEmpty) {
   MQApi api{};
   EXPECT_EQ(MQACCESS_MISSING_ENTRY, MQAccess((kFake + "/lib/libfakemq_nodisc.so").c_str(), &api));
