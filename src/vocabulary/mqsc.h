@@ -26,6 +26,45 @@ constexpr unsigned char MQSC_TARGET_CLIENT = 2;  // queue manager, or the client
 constexpr unsigned char MQSC_TARGET_LOCAL = 3;   // "=" commands, always available
 constexpr unsigned char MQSC_TARGET_PYLO = 4;    // only in Pylo mode
 
+// Verb class letters (byte 7 of a command's level, and the letters of an
+// attribute's verb usage).
+constexpr char MQSC_VERB_ALTER = 'A';
+constexpr char MQSC_VERB_DEFINE = 'D';
+constexpr char MQSC_VERB_DELETE = 'X';
+constexpr char MQSC_VERB_DISPLAY = 'd';
+constexpr char MQSC_VERB_CLEAR = 'C';
+constexpr char MQSC_VERB_MOVE = 'M';
+constexpr char MQSC_VERB_PING = 'P';
+constexpr char MQSC_VERB_REFRESH = 'F';
+constexpr char MQSC_VERB_RESET = 'r';
+constexpr char MQSC_VERB_START = 's';
+constexpr char MQSC_VERB_STOP = 'S';
+constexpr char MQSC_VERB_SET = 't';
+constexpr char MQSC_VERB_ADD = 'a';
+constexpr char MQSC_VERB_ARCHIVE = 'v';
+constexpr char MQSC_VERB_BACKUP = 'B';
+constexpr char MQSC_VERB_COPY = 'c';
+constexpr char MQSC_VERB_PURGE = 'p';
+constexpr char MQSC_VERB_RECOVER = 'R';
+constexpr char MQSC_VERB_REMOVE = 'm';
+constexpr char MQSC_VERB_RENAME = 'n';
+constexpr char MQSC_VERB_RESOLVE = 'o';
+constexpr char MQSC_VERB_RESUME = 'u';
+constexpr char MQSC_VERB_RVERIFY = 'V';
+constexpr char MQSC_VERB_SUSPEND = 'U';
+constexpr char MQSC_VERB_LOCAL = '=';    // the local "=" commands
+constexpr char MQSC_VERB_WHERE = 'W';    // in verb usage: usable in WHERE clauses
+
+// Object class letters of a command (and of an attribute's object classes).
+constexpr char MQSC_OBJ_QLOCAL = 'l';
+constexpr char MQSC_OBJ_QMODEL = 'm';
+constexpr char MQSC_OBJ_QREMOTE = 'r';
+constexpr char MQSC_OBJ_QUEUE = 'q';
+constexpr char MQSC_OBJ_CHANNEL = 'c';
+constexpr char MQSC_OBJ_NAMELIST = 'n';
+constexpr char MQSC_OBJ_PROCESS = 'p';
+constexpr char MQSC_OBJ_OTHER = 'a';     // every other object type, QALIAS included
+
 // Object applicability of a value entry.
 constexpr int32_t MQSC_VALUE_ALL = 0;
 constexpr int32_t MQSC_VALUE_NEVER = 1;
