@@ -105,7 +105,7 @@ constexpr uint32_t MQSC_FLD_BY_OBJECT = 0x01000000;
 struct MqscField {
   MqscLevel level;
   const char* verbs;    // pairs of verb class letter and marker: '*'/'+' takes a value, ' ' stands alone; 'W' usable in WHERE
-  const char* objects;  // object class letters, e.g. "q l m"
+  const char* objects;  // object class letters, e.g. "q l m"; "" for every class
   const char* type;     // first letter: i s t l R q w a; further letters mark reply forms
   const char* name;     // MQSC keyword; "~" first: hidden from completion
   const MqscValue* values;
