@@ -334,8 +334,6 @@ const MQValueName kParameterRows[] = {
   ROW(MQCA_STDERR_DESTINATION, "Stderr destination"),
   ROW(MQCA_TPIPE_NAME, "Tpipe name"),
   ROW(MQCA_PASS_TICKET_APPL, "Pass ticket application"),
-  ROW(MQCA_AUTO_REORG_START_TIME, "Auto reorganization start time"),
-  ROW(MQCA_AUTO_REORG_CATALOG, "Auto reorganization catalog"),
   ROW(MQCA_TOPIC_NAME, "Topic name"),
   ROW(MQCA_TOPIC_DESC, "Topic description"),
   ROW(MQCA_TOPIC_STRING, "Topic string"),
