@@ -1,0 +1,4 @@
+// Attribute tables (being filled).
+#include "vocabulary/mqsc_tables.h"
+
+MqscField ChStatusFields[] = {{}};

@@ -1,0 +1,5 @@
+// Attribute tables (being filled).
+#include "vocabulary/mqsc_tables.h"
+
+MqscField ClusQmgrFields[] = {{}};
+MqscField ClusterFields[] = {{}};

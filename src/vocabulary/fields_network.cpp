@@ -1,0 +1,6 @@
+// Attribute tables (being filled).
+#include "vocabulary/mqsc_tables.h"
+
+MqscField CommInfoFields[] = {{}};
+MqscField ConnFields[] = {{}};
+MqscField ApStatusFields[] = {{}};
