@@ -36,11 +36,20 @@ const char* hexEnd(const char* p, const char* end) {
   return p;
 }
 
+// A thousands separator only belongs to a number when a group of exactly three
+// digits follows it, so that the commas of f(1, 2) and f(1,2) separate parameters.
+bool separatorJoins(const char* p, const char* end) {
+  for (int i = 1; i <= 3; i++)
+    if (atEnd(p + i, end) || !isDigit(p[i])) return false;
+  return atEnd(p + 4, end) || !isDigit(p[4]);
+}
+
 // End of a number token: digits and separators, then a unit word.
 const char* numberEnd(const char* p, const char* end) {
   if (p + 1 < end && p[0] == '0' && (p[1] == 'x' || p[1] == 'X')) return hexEnd(p, end);
   while (!atEnd(p, end) &&
-         (isDigit(*p) || *p == prsDecimalSep || (prsThousandsSep && *p == prsThousandsSep)))
+         (isDigit(*p) || *p == prsDecimalSep ||
+          (prsThousandsSep && *p == prsThousandsSep && separatorJoins(p, end))))
     p++;
   while (!atEnd(p, end) && isLetter(*p)) p++;
   return p;

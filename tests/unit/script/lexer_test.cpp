@@ -49,6 +49,9 @@ TEST(Getlexd, SplitsTokens) {
       {"10MB+1", 0, {"10MB", "+", "1"}},
       {"1,234.5x,2", LEX_NUMBERS, {"1,234.5x", ",", "2"}},
       {"1,234", 0, {"1", ",", "234"}},
+      // A thousands separator joins a number only before a group of three digits.
+      {"f(1,2) f(1, 2)", LEX_NUMBERS, {"f", "(", "1", ",", "2", ")", "f", "(", "1", ",", "2", ")"}},
+      {"12345,678,9 1,2345", LEX_NUMBERS, {"12345,678", ",", "9", "1", ",", "2345"}},
       {"0x1F+0x'0aFF'-0x'12", LEX_NUMBERS, {"0x1F", "+", "0x'0aFF'", "-", "0x'12"}},
       {"0xZZ", LEX_NUMBERS, {"0x", "ZZ"}},
       {"7%2", LEX_NUMBERS, {"7", "%2"}},
