@@ -873,3 +873,11 @@ constexpr int32_t MQEVO_INTERNAL = 5;
 constexpr int32_t MQEVO_MQSUB    = 6;
 constexpr int32_t MQEVO_CTLMSG   = 7;
 constexpr int32_t MQEVO_REST     = 8;
+
+// ---- MQSC attribute tables: queues, queue manager, publish/subscribe, names and
+// ---- z/OS objects (values those tables need that the families above lack)
+
+// z/OS system parameter values
+constexpr int32_t MQSYSP_NO  = 0;
+constexpr int32_t MQSYSP_YES = 1;
+constexpr int32_t MQSYSP_EXTENDED = 2;
