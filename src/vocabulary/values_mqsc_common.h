@@ -3,6 +3,37 @@
 #pragma once
 #include "vocabulary/mqsc.h"
 
+// Capability identifiers (vocabulary/cmdlevel.h) that table rows name, by what
+// sets them: a platform, or a command level on z/OS and the distributed platforms.
+constexpr unsigned char MQSC_CAP_ZOS = 19;      // z/OS, every level
+constexpr unsigned char MQSC_CAP_DIST = 5;      // distributed from 230, IBM i from 510
+constexpr unsigned char MQSC_CAP_QSG = 20;      // z/OS 520 (queue-sharing groups); distributed 530
+constexpr unsigned char MQSC_CAP_CLUSTER = 8;   // z/OS 210, distributed 510
+constexpr unsigned char MQSC_CAP_V530 = 21;
+constexpr unsigned char MQSC_CAP_V600 = 26;
+constexpr unsigned char MQSC_CAP_V700 = 30;
+constexpr unsigned char MQSC_CAP_V701 = 31;
+constexpr unsigned char MQSC_CAP_V710 = 36;
+constexpr unsigned char MQSC_CAP_V750 = 38;
+constexpr unsigned char MQSC_CAP_V800 = 42;
+constexpr unsigned char MQSC_CAP_V900 = 49;
+constexpr unsigned char MQSC_CAP_V902 = 51;
+constexpr unsigned char MQSC_CAP_V905 = 53;     // z/OS 904, distributed 905
+constexpr unsigned char MQSC_CAP_V911 = 55;
+constexpr unsigned char MQSC_CAP_V913 = 56;
+constexpr unsigned char MQSC_CAP_V914 = 59;
+constexpr unsigned char MQSC_CAP_V915 = 60;
+constexpr unsigned char MQSC_CAP_V921 = 66;
+constexpr unsigned char MQSC_CAP_V923 = 63;
+constexpr unsigned char MQSC_CAP_V924 = 67;
+constexpr unsigned char MQSC_CAP_V930 = 23;
+constexpr unsigned char MQSC_CAP_STREAMQ = 18;  // z/OS 930, distributed 923 (streaming queues)
+constexpr unsigned char MQSC_CAP_V931 = 16;     // z/OS 940, distributed 931
+constexpr unsigned char MQSC_CAP_V932 = 70;
+constexpr unsigned char MQSC_CAP_V940 = 73;
+constexpr unsigned char MQSC_CAP_V942 = 76;
+constexpr unsigned char MQSC_CAP_V943 = 79;
+
 // Command-level bytes of a table row: the capability identifiers it needs and one
 // that excludes it (0: none).
 constexpr MqscLevel mqscLevel(unsigned char need = 0, unsigned char need2 = 0,
