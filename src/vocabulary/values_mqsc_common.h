@@ -34,6 +34,20 @@ constexpr unsigned char MQSC_CAP_V940 = 73;
 constexpr unsigned char MQSC_CAP_V942 = 76;
 constexpr unsigned char MQSC_CAP_V943 = 79;
 
+// Unit families of an attribute's flags word (the families of vocabulary/units.h).
+constexpr uint32_t MQSC_UNIT_BYTES = 0x1;
+constexpr uint32_t MQSC_UNIT_HOURS = 0x2;
+constexpr uint32_t MQSC_UNIT_MINUTES = 0x4;
+constexpr uint32_t MQSC_UNIT_SECONDS = 0x8;
+constexpr uint32_t MQSC_UNIT_MILLISECONDS = 0x10;
+constexpr uint32_t MQSC_UNIT_MICROSECONDS = 0x20;
+constexpr uint32_t MQSC_UNIT_TENTHS = 0x40;
+constexpr uint32_t MQSC_UNIT_PERCENT = 0x80;
+constexpr uint32_t MQSC_UNIT_KILOBYTES = 0x100;
+constexpr uint32_t MQSC_UNIT_MEGABYTES = 0x200;
+constexpr uint32_t MQSC_UNIT_DAYS = 0x400;
+constexpr uint32_t MQSC_UNIT_4K_BLOCKS = 0x800;
+
 // Command-level bytes of a table row: the capability identifiers it needs and one
 // that excludes it (0: none).
 constexpr MqscLevel mqscLevel(unsigned char need = 0, unsigned char need2 = 0,
