@@ -105,12 +105,12 @@ int format(int style, const UnitFamily* family, int64_t value, char* out, int si
   if (!out || size <= 0) return 0;
   Writer w{out, size};
   out[0] = 0;
-  if (!family) {
-    w.addCount(magnitude(value));
-    return w.used;
-  }
   if (value < 0) w.add("-");
   uint64_t m = magnitude(value);
+  if (!family) {
+    w.addCount(m);
+    return w.used;
+  }
   int mark = w.used;
   if (UnitSpecialValue(value) || !layout(w, *family, style, m)) {
     w.used = mark;

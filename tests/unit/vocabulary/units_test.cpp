@@ -83,6 +83,9 @@ TEST(Units, BaseStyle) {
   EXPECT_EQ(format(UnitValueLongBase, UNIT_STYLE_SHORT, kSeconds, 5400), "5400Secs");
   EXPECT_EQ(format(UnitValueLongBase, UNIT_STYLE_FULL, kSeconds, 1), "1Second");
   EXPECT_EQ(format(UnitValueLongBase, UNIT_STYLE_FULL, kBytes, -2), "-2Bytes");
+  char out[32];
+  EXPECT_EQ(UnitValueLongParts(nullptr, UNIT_STYLE_FULL, nullptr, -42, out, sizeof out), 3);
+  EXPECT_STREQ(out, "-42");  // no family: the plain number
 }
 
 TEST(Units, AutoStyle) {
