@@ -63,13 +63,31 @@ int variableName(ExpContext* ctx, Lexeme* var, Lexeme* named, char* buffer, Lexe
   return 1;
 }
 
+int noLookup(ExpContext* ctx, const Lexeme* var) {
+  return expError(ctx, 0, "Variable '%s' can not be used here", var->pointer);
+}
+
 int lookUp(ExpContext* ctx, Lexeme* contextItem, Lexeme* var, Lexeme* result, Lexeme** before,
            int depth) {
+  if (var->count == 0) {  // a plain name is passed as it stands
+    *before = var->previous;
+    return ctx->lookup ? ctx->lookup(ctx, contextItem, var, result) : noLookup(ctx, var);
+  }
   char buffer[kNameRoom];
   Lexeme named;
   if (!variableName(ctx, var, &named, buffer, before, depth)) return 0;
-  if (!ctx->lookup) return expError(ctx, 0, "Variable '%s' can not be used here", var->pointer);
-  return ctx->lookup(ctx, contextItem, &named, result);
+  return ctx->lookup ? ctx->lookup(ctx, contextItem, &named, result) : noLookup(ctx, var);
+}
+
+// An operand: constants and plain names directly, anything else recursively.
+inline int operand(ExpContext* ctx, Lexeme* item, Lexeme* result, Lexeme** before, int depth) {
+  if (item->type != LEX_OP && item->type != LEX_VAR) {
+    *result = *item;
+    *before = item->previous;
+    return 1;
+  }
+  if (item->type == LEX_VAR && item->count == 0) return lookUp(ctx, nullptr, item, result, before, depth);
+  return expEvalExp(ctx, item, result, before, depth + 1);
 }
 
 // An operand of "|" or OR that is missing from the reply (a failed or not-set
@@ -92,11 +110,11 @@ int evalBinary(ExpContext* ctx, Lexeme* item, Lexeme* result, Lexeme** before, i
   Lexeme* first = pair ? &left : &right;
   Lexeme* second = pair ? &right : &left;
   int rc1 = pair ? lookUp(ctx, nullptr, rightEnd->previous, &left, &p, depth)
-                 : expEvalExp(ctx, rightEnd, &right, &p, depth + 1);
+                 : operand(ctx, rightEnd, &right, &p, depth);
   if (!rc1 && !(orLike && ctx->absent)) return 0;
   bool absent1 = absentOperand(ctx, orLike, rc1, first);
   int rc2 = pair ? lookUp(ctx, rightEnd->previous, rightEnd, &right, &p, depth)
-                 : expEvalExp(ctx, p, &left, &p, depth + 1);
+                 : operand(ctx, p, &left, &p, depth);
   if (pair) p = rightEnd->previous->previous;
   *before = p;
   if (!rc2 && !(orLike && ctx->absent && !absent1)) {
@@ -115,10 +133,10 @@ int evalBinary(ExpContext* ctx, Lexeme* item, Lexeme* result, Lexeme** before, i
 }
 
 int evalUnary(ExpContext* ctx, Lexeme* item, Lexeme* result, Lexeme** before, int depth) {
-  Lexeme operand{};
-  if (!expEvalExp(ctx, item->previous, &operand, before, depth + 1)) return 0;
-  int rc = item->value.op->handler(ctx, item->value.op, &operand, nullptr, result);
-  release(&operand);
+  Lexeme value{};
+  if (!operand(ctx, item->previous, &value, before, depth)) return 0;
+  int rc = item->value.op->handler(ctx, item->value.op, &value, nullptr, result);
+  release(&value);
   return rc;
 }
 
@@ -133,7 +151,10 @@ int referenceParameter(ExpContext* ctx, const ExpOperator* op, int index, Lexeme
   return 1;
 }
 
-int evalFunction(ExpContext* ctx, Lexeme* item, Lexeme* result, Lexeme** before, int depth) {
+// Kept out of line: its parameter array would otherwise enlarge every level of
+// the recursion.
+__attribute__((noinline)) int evalFunction(ExpContext* ctx, Lexeme* item, Lexeme* result,
+                                           Lexeme** before, int depth) {
   const ExpOperator* op = item->value.op;
   int n = item->count;
   Lexeme params[EXP_MAX_PARAMETERS + 1] = {};  // ended by a not-set item
@@ -210,7 +231,10 @@ int expEvaluateExpression(ExpContext* ctx, Lexeme* result) {
   Lexeme* before = nullptr;
   int rc = expEvalExp(ctx, ctx->outputTail, result, &before, 0);
   ctx->busy--;
-  if (rc) return 1;
+  if (rc) {
+    result->next = result->previous = nullptr;
+    return 1;
+  }
   *result = {};
   if (!ctx->absent) return 0;
   lexSetInt(result, 0);  // an attribute missing from the reply: false, not an error

@@ -22,6 +22,7 @@ int wildcard(const char* text, int textLength, const char* pattern, int patternL
   int t = 0, p = 0, star = -1, resume = 0;
   while (t < textLength) {
     if (p < patternLength && pattern[p] == '*') {
+      if (p == patternLength - 1) return 1;  // a final "*" takes whatever is left
       star = p++;
       resume = t;
     } else if (p < patternLength && (pattern[p] == '?' || same<Fold>(pattern[p], text[t]))) {

@@ -45,14 +45,18 @@ int divideByZero(ExpContext* ctx, Lexeme* result, bool real) {
 }
 
 int integers(ExpContext* ctx, const ExpOperator* op, int64_t a, int64_t b, Lexeme* result) {
-  int64_t v;
-  if (compares(op->code, order(a, b), &v) || logical(op->code, a != 0, b != 0, &v)) {
-    lexSetInt(result, v);
-    return 1;
-  }
   // Sums and products wrap round in 64 bits, as unsigned arithmetic does.
   uint64_t ua = static_cast<uint64_t>(a), ub = static_cast<uint64_t>(b);
+  int64_t v;
   switch (op->code) {
+    case EXP_EQ: v = a == b; break;
+    case EXP_NE: v = a != b; break;
+    case EXP_GE: v = a >= b; break;
+    case EXP_LE: v = a <= b; break;
+    case EXP_GT: v = a > b; break;
+    case EXP_LT: v = a < b; break;
+    case EXP_OR: v = a != 0 || b != 0; break;
+    case EXP_AND: v = a != 0 && b != 0; break;
     case EXP_SUB: v = static_cast<int64_t>(ua - ub); break;
     case EXP_ADD: v = static_cast<int64_t>(ua + ub); break;
     case EXP_MUL: v = static_cast<int64_t>(ua * ub); break;
@@ -134,7 +138,8 @@ int expFncMathBinary(ExpContext* ctx, const ExpOperator* op, Lexeme* left, Lexem
     return 1;
   }
   Lexeme scratchLeft, scratchRight;
-  expCoerceParms(ctx, &scratchLeft, &scratchRight, &left, &right);
+  if (lexBase(left->type) != lexBase(right->type))
+    expCoerceParms(ctx, &scratchLeft, &scratchRight, &left, &right);
   switch (lexBase(left->type)) {
     case LEX_INT: return integers(ctx, op, left->value.i, right->value.i, result);
     case LEX_DBL: return reals(ctx, op, left->value.d, right->value.d, result);
