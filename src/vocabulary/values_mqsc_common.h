@@ -33,6 +33,14 @@ constexpr unsigned char MQSC_CAP_V932 = 70;
 constexpr unsigned char MQSC_CAP_V940 = 73;
 constexpr unsigned char MQSC_CAP_V942 = 76;
 constexpr unsigned char MQSC_CAP_V943 = 79;
+// Platform and mode identifiers used by the channel, security and network tables.
+constexpr unsigned char MQSC_CAP_TERVIN = 24;        // the monitoring component answers
+constexpr unsigned char MQSC_CAP_WINDOWS = 25;       // Windows only (NetBIOS, SPX, LU 6.2 listeners)
+constexpr unsigned char MQSC_CAP_IBMI = 27;          // IBM i only
+constexpr unsigned char MQSC_CAP_CHLSTATS = 43;      // channel statistics: z/OS 800, distributed 600
+constexpr unsigned char MQSC_CAP_AMQP = 44;          // AMQP channels: distributed 801, not IBM i
+constexpr unsigned char MQSC_CAP_WEAKCIPH = 46;      // weak CipherSpecs are offered (setting weakciph)
+constexpr unsigned char MQSC_CAP_CLIENT_TABLE = 64;  // client channel table mode only
 
 // Unit families of an attribute's flags word (the families of vocabulary/units.h).
 constexpr uint32_t MQSC_UNIT_BYTES = 0x1;
