@@ -881,3 +881,24 @@ constexpr int32_t MQEVO_REST     = 8;
 constexpr int32_t MQSYSP_NO  = 0;
 constexpr int32_t MQSYSP_YES = 1;
 constexpr int32_t MQSYSP_EXTENDED = 2;
+
+// Queue types: every type (a selector of inquiries)
+constexpr int32_t MQQT_ALL = 1001;
+
+// Message property control
+constexpr int32_t MQPROP_COMPATIBILITY = 0;
+constexpr int32_t MQPROP_NONE          = 1;
+constexpr int32_t MQPROP_ALL           = 2;
+constexpr int32_t MQPROP_FORCE_MQRFH2  = 3;
+constexpr int32_t MQPROP_V6COMPAT      = 4;
+
+// Capped expiry
+constexpr int32_t MQCEX_NOLIMIT   = -1;
+constexpr int32_t MQCEX_AS_PARENT = -2;
+
+// Queue file size
+constexpr int32_t MQQFS_DEFAULT = -1;
+
+// Streaming queue quality of service
+constexpr int32_t MQST_BEST_EFFORT = 0;
+constexpr int32_t MQST_MUST_DUP    = 1;
