@@ -902,3 +902,161 @@ constexpr int32_t MQQFS_DEFAULT = -1;
 // Streaming queue quality of service
 constexpr int32_t MQST_BEST_EFFORT = 0;
 constexpr int32_t MQST_MUST_DUP    = 1;
+
+// ---------------------------------------------------------------------------------
+// Values of the channel, security, network and service attribute tables
+// (vocabulary/fields_channel.cpp, fields_chstatus.cpp, fields_security.cpp,
+// fields_network.cpp ...).
+
+// Client connection affinity
+constexpr int32_t MQCAFTY_NONE      = 0;
+constexpr int32_t MQCAFTY_PREFERRED = 1;
+
+// Header and message compression
+constexpr int32_t MQCOMPRESS_NOT_AVAILABLE = -1;
+constexpr int32_t MQCOMPRESS_NONE          = 0;
+constexpr int32_t MQCOMPRESS_RLE           = 1;
+constexpr int32_t MQCOMPRESS_ZLIBFAST      = 2;
+constexpr int32_t MQCOMPRESS_ZLIBHIGH      = 4;
+constexpr int32_t MQCOMPRESS_SYSTEM        = 8;
+constexpr int32_t MQCOMPRESS_LZ4FAST       = 16;
+constexpr int32_t MQCOMPRESS_LZ4HIGH       = 32;
+constexpr int32_t MQCOMPRESS_ANY           = 0x0FFFFFFF;
+
+// Channel data conversion
+constexpr int32_t MQCDC_NO_SENDER_CONVERSION = 0;
+constexpr int32_t MQCDC_SENDER_CONVERSION    = 1;
+
+// Client default reconnection
+constexpr int32_t MQRCN_NO       = 0;
+constexpr int32_t MQRCN_YES      = 1;
+constexpr int32_t MQRCN_Q_MGR    = 2;
+constexpr int32_t MQRCN_DISABLED = 3;
+
+// Keepalive interval
+constexpr int32_t MQKAI_AUTO = -1;
+
+// Message channel agent types
+constexpr int32_t MQMCAT_PROCESS = 1;
+constexpr int32_t MQMCAT_THREAD  = 2;
+
+// Non-persistent message speed
+constexpr int32_t MQNPMS_NORMAL = 1;
+constexpr int32_t MQNPMS_FAST   = 2;
+
+// Put authority
+constexpr int32_t MQPA_DEFAULT          = 1;
+constexpr int32_t MQPA_CONTEXT          = 2;
+constexpr int32_t MQPA_ONLY_MCA         = 3;
+constexpr int32_t MQPA_ALTERNATE_OR_MCA = 4;
+
+// TLS client authentication
+constexpr int32_t MQSCA_REQUIRED = 0;
+constexpr int32_t MQSCA_OPTIONAL = 1;
+
+// Use of the dead-letter queue
+constexpr int32_t MQUSEDLQ_AS_PARENT = 0;
+constexpr int32_t MQUSEDLQ_NO        = 1;
+constexpr int32_t MQUSEDLQ_YES       = 2;
+
+// Security policy protection of server-to-server channels
+constexpr int32_t MQSPL_PASSTHRU  = 0;
+constexpr int32_t MQSPL_REMOVE    = 1;
+constexpr int32_t MQSPL_AS_POLICY = 2;
+
+// Pending channel sequence reset
+constexpr int32_t MQCHRR_RESET_NOT_REQUESTED = 0;
+
+// Restart of shared channels when the channel initiator stops
+constexpr int32_t MQCHSH_RESTART_NO  = 0;
+constexpr int32_t MQCHSH_RESTART_YES = 1;
+
+// Actions of RESET CLUSTER, SET CHLAUTH and SET POLICY
+constexpr int32_t MQACT_FORCE_REMOVE = 1;
+constexpr int32_t MQACT_ADD          = 5;
+constexpr int32_t MQACT_REPLACE      = 6;
+constexpr int32_t MQACT_REMOVE       = 7;
+constexpr int32_t MQACT_REMOVEALL    = 8;
+
+// Channel authentication record warning mode
+constexpr int32_t MQWARN_NO  = 0;
+constexpr int32_t MQWARN_YES = 1;
+
+// Channel authentication record matching
+constexpr int32_t MQMATCH_GENERIC  = 0;
+constexpr int32_t MQMATCH_RUNCHECK = 1;
+constexpr int32_t MQMATCH_EXACT    = 2;
+constexpr int32_t MQMATCH_ALL      = 3;
+
+// Authorities of authority records
+constexpr int32_t MQAUTH_NONE                  = 0;
+constexpr int32_t MQAUTH_ALT_USER_AUTHORITY    = 1;
+constexpr int32_t MQAUTH_BROWSE                = 2;
+constexpr int32_t MQAUTH_CHANGE                = 3;
+constexpr int32_t MQAUTH_CLEAR                 = 4;
+constexpr int32_t MQAUTH_CONNECT               = 5;
+constexpr int32_t MQAUTH_CREATE                = 6;
+constexpr int32_t MQAUTH_DELETE                = 7;
+constexpr int32_t MQAUTH_DISPLAY               = 8;
+constexpr int32_t MQAUTH_INPUT                 = 9;
+constexpr int32_t MQAUTH_INQUIRE               = 10;
+constexpr int32_t MQAUTH_OUTPUT                = 11;
+constexpr int32_t MQAUTH_PASS_ALL_CONTEXT      = 12;
+constexpr int32_t MQAUTH_PASS_IDENTITY_CONTEXT = 13;
+constexpr int32_t MQAUTH_SET                   = 14;
+constexpr int32_t MQAUTH_SET_ALL_CONTEXT       = 15;
+constexpr int32_t MQAUTH_SET_IDENTITY_CONTEXT  = 16;
+constexpr int32_t MQAUTH_CONTROL               = 17;
+constexpr int32_t MQAUTH_CONTROL_EXTENDED      = 18;
+constexpr int32_t MQAUTH_PUBLISH               = 19;
+constexpr int32_t MQAUTH_SUBSCRIBE             = 20;
+constexpr int32_t MQAUTH_RESUME                = 21;
+constexpr int32_t MQAUTH_SYSTEM                = 22;
+constexpr int32_t MQAUTH_ALL                   = -1;
+constexpr int32_t MQAUTH_ALL_ADMIN             = -2;
+constexpr int32_t MQAUTH_ALL_MQI               = -3;
+
+// Entity types of authority records
+constexpr int32_t MQZAET_NONE      = 0;
+constexpr int32_t MQZAET_PRINCIPAL = 1;
+constexpr int32_t MQZAET_GROUP     = 2;
+constexpr int32_t MQZAET_UNKNOWN   = 3;
+
+// Authority record selection options
+constexpr int32_t MQAUTHOPT_ENTITY_EXPLICIT   = 0x00000001;
+constexpr int32_t MQAUTHOPT_ENTITY_SET        = 0x00000002;
+constexpr int32_t MQAUTHOPT_NAME_EXPLICIT     = 0x00000004;
+constexpr int32_t MQAUTHOPT_NAME_ALL_MATCHING = 0x00000008;
+constexpr int32_t MQAUTHOPT_NAME_AS_WILDCARD  = 0x00000010;
+constexpr int32_t MQAUTHOPT_CUMULATIVE        = 0x00000100;
+constexpr int32_t MQAUTHOPT_EXCLUDE_TEMP      = 0x00000200;
+
+// Message protection policies: signing and encryption algorithms, tolerance
+constexpr int32_t MQMLP_SIGN_ALG_NONE         = 0;
+constexpr int32_t MQMLP_SIGN_ALG_MD5          = 1;
+constexpr int32_t MQMLP_SIGN_ALG_SHA1         = 2;
+constexpr int32_t MQMLP_SIGN_ALG_SHA224       = 3;
+constexpr int32_t MQMLP_SIGN_ALG_SHA256       = 4;
+constexpr int32_t MQMLP_SIGN_ALG_SHA384       = 5;
+constexpr int32_t MQMLP_SIGN_ALG_SHA512       = 6;
+constexpr int32_t MQMLP_ENCRYPTION_ALG_NONE   = 0;
+constexpr int32_t MQMLP_ENCRYPTION_ALG_RC2    = 1;
+constexpr int32_t MQMLP_ENCRYPTION_ALG_DES    = 2;
+constexpr int32_t MQMLP_ENCRYPTION_ALG_3DES   = 3;
+constexpr int32_t MQMLP_ENCRYPTION_ALG_AES128 = 4;
+constexpr int32_t MQMLP_ENCRYPTION_ALG_AES256 = 5;
+constexpr int32_t MQMLP_TOLERATE_NO           = 0;
+constexpr int32_t MQMLP_TOLERATE_YES          = 1;
+
+// Multicast communication information: bridge, message properties, subscription
+// history, type
+constexpr int32_t MQMCB_DISABLED  = 0;
+constexpr int32_t MQMCB_ENABLED   = 1;
+constexpr int32_t MQMCP_COMPAT    = -2;
+constexpr int32_t MQMCP_ALL       = -1;
+constexpr int32_t MQMCP_NONE      = 0;
+constexpr int32_t MQMCP_USER      = 1;
+constexpr int32_t MQMCP_REPLY     = 2;
+constexpr int32_t MQNSH_ALL       = -1;
+constexpr int32_t MQNSH_NONE      = 0;
+constexpr int32_t MQCIT_MULTICAST = 1;
