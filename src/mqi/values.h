@@ -903,6 +903,52 @@ constexpr int32_t MQQFS_DEFAULT = -1;
 constexpr int32_t MQST_BEST_EFFORT = 0;
 constexpr int32_t MQST_MUST_DUP    = 1;
 
+// Queue manager actions of RESET QMGR
+constexpr int32_t MQACT_ADVANCE_LOG        = 2;
+constexpr int32_t MQACT_COLLECT_STATISTICS = 3;
+constexpr int32_t MQACT_PUBSUB             = 4;
+
+// Message mark-browse interval
+constexpr int32_t MQMMBI_UNLIMITED = -1;
+
+// Maximum property length
+constexpr int32_t MQPROP_UNRESTRICTED_LENGTH = -1;
+
+// Reverse DNS look-up
+constexpr int32_t MQRDNS_ENABLED  = 0;
+constexpr int32_t MQRDNS_DISABLED = 1;
+
+// Expiry scan interval
+constexpr int32_t MQEXPI_OFF = 0;
+
+// Automatic media images: interval and log length
+constexpr int32_t MQMEDIMGINTVL_OFF = 0;
+constexpr int32_t MQMEDIMGLOGLN_OFF = 0;
+
+// Channel authentication records in force
+constexpr int32_t MQCHLA_DISABLED = 0;
+constexpr int32_t MQCHLA_ENABLED  = 1;
+
+// Group units of recovery
+constexpr int32_t MQGUR_DISABLED = 0;
+constexpr int32_t MQGUR_ENABLED  = 1;
+
+// Publish/subscribe message properties of a subscription
+constexpr int32_t MQPSPROP_NONE    = 0;
+constexpr int32_t MQPSPROP_COMPAT  = 1;
+constexpr int32_t MQPSPROP_RFH2    = 2;
+constexpr int32_t MQPSPROP_MSGPROP = 3;
+
+// Subscription scope
+constexpr int32_t MQTSCOPE_QMGR = 1;
+constexpr int32_t MQTSCOPE_ALL  = 2;
+
+// Multicast use of a topic
+constexpr int32_t MQMC_AS_PARENT = 0;
+constexpr int32_t MQMC_ENABLED   = 1;
+constexpr int32_t MQMC_DISABLED  = 2;
+constexpr int32_t MQMC_ONLY      = 3;
+
 // ---------------------------------------------------------------------------------
 // Values of the channel, security, network and service attribute tables
 // (vocabulary/fields_channel.cpp, fields_chstatus.cpp, fields_security.cpp,
