@@ -8,6 +8,7 @@
 #include "mqi/values.h"
 #include "vocabulary/mqsc_tables.h"
 #include "vocabulary/values_mqsc_common.h"
+#include "vocabulary/values_mqsc_queues.h"
 
 namespace {
 
@@ -67,13 +68,6 @@ const MqscValue ValsClusQType[] = {
     MQSC_VALUES_END,
 };
 
-const MqscValue ValsClwlUseQ[] = {
-    mqscValue(MQCLWL_USEQ_AS_Q_MGR, "Qmgr", "QMGR"),
-    mqscValue(MQCLWL_USEQ_ANY, "Any", "ANY"),
-    mqscValue(MQCLWL_USEQ_LOCAL, "Local", "LOCAL"),
-    MQSC_VALUES_END,
-};
-
 const MqscValue ValsDefBind[] = {
     mqscValue(MQBND_BIND_ON_OPEN, "On open", "OPEN"),
     mqscValue(MQBND_BIND_NOT_FIXED, "Not fixed", "NOTFIXED"),
@@ -111,19 +105,6 @@ const MqscValue ValsDefType[] = {
     mqscValue(MQQDT_PERMANENT_DYNAMIC, "Permanent dynamic", "PERMDYN"),
     mqscValue(MQQDT_TEMPORARY_DYNAMIC, "Temporary dynamic", "TEMPDYN"),
     mqscValue(MQQDT_SHARED_DYNAMIC, "Shared dynamic", "SHAREDYN", MQSC_VALUE_ALL, ZOS),
-    MQSC_VALUES_END,
-};
-
-const MqscValue ValsDistL[] = {
-    mqscValue(MQDL_SUPPORTED, "Yes", "YES"),
-    mqscValue(MQDL_NOT_SUPPORTED, "No", "NO"),
-    MQSC_VALUES_END,
-};
-
-const MqscValue ValsImgRcovQ[] = {
-    mqscValue(MQIMGRCOV_AS_Q_MGR, "Qmgr", "QMGR"),
-    mqscValue(MQIMGRCOV_YES, "Yes", "YES"),
-    mqscValue(MQIMGRCOV_NO, "No", "NO"),
     MQSC_VALUES_END,
 };
 
@@ -184,6 +165,7 @@ const MqscValue ValsStrmQos[] = {
 const MqscValue ValsTargType[] = {
     mqscValue(MQOT_Q, "Queue", "QUEUE"),
     mqscValue(MQOT_TOPIC, "Topic", "TOPIC"),
+    mqscValue(MQOT_ALL, "All", "ALL"),
     MQSC_VALUES_END,
 };
 
@@ -297,7 +279,7 @@ MqscField QueueFields[] = {
     mqscField(CLUS, "d", "q", "s", "CLUSTIME", nullptr, nullptr, TIME),
     mqscField(V600, "d D*A*", "q l r a", "i", "CLWLPRTY"),
     mqscField(V600, "d D*A*", "q l r a", "i", "CLWLRANK"),
-    mqscField(V600, "d D*A*", "q l", "i", "CLWLUSEQ", ValsClwlUseQ),
+    mqscField(V600, "d D*A*", "q l", "i", "CLWLUSEQ", ValsClwlUseQ, nullptr, BY_OBJECT),
     mqscField(QSG, "d*D*A*X*C*M*", "", "q", "CMDSCOPE"),
     mqscField(ANY, "d", "q l", "s", "CRDATE", nullptr, nullptr, TIME),
     mqscField(ANY, "d", "q l", "s", "CRTIME", nullptr, nullptr, TIME),
@@ -317,7 +299,7 @@ MqscField QueueFields[] = {
     mqscField(ANY, "d D*A*", "q l m a", "i", "GET", ValsAllowed),
     mqscField(ANY, "d D A", "q l m", "s", "HARDENBO"),
     mqscField(V911, "X*", "", "q", "IGNSTATE", ValsYesNo),
-    mqscField(DIST902, "d D*A*", "q l m", "i", "IMGRCOVQ", ValsImgRcovQ),
+    mqscField(DIST902, "d D*A*", "q l m", "i", "IMGRCOVQ", ValsImgRcovQ, nullptr, BY_OBJECT),
     mqscField(ZOS, "d D*A*", "q l m", "i", "INDXTYPE", ValsIndexType),
     mqscField(ANY, "d D*A*", "q l m", "s", "INITQ", nullptr, QUEUE),
     mqscField(ANY, "d", "q l", "i", "IPPROCS"),
