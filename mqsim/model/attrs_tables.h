@@ -1,0 +1,16 @@
+// The attribute tables themselves, one per object class (each in its own file).
+#pragma once
+#include "model/attrs.h"
+
+namespace mqsim {
+extern const ClassDef kQueueClass;
+extern const ClassDef kChannelClass;
+extern const ClassDef kQMgrClass;
+extern const ClassDef kNamelistClass;
+extern const ClassDef kProcessClass;
+extern const ClassDef kTopicClass;
+extern const ClassDef kListenerClass;
+extern const ClassDef kServiceClass;
+extern const ClassDef kAuthInfoClass;
+extern const ClassDef kSubClass;
+}  // namespace mqsim

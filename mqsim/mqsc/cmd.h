@@ -1,0 +1,51 @@
+// The state of one MQSC command while it runs, shared by the command handlers.
+#pragma once
+#include <string>
+
+#include "mqsc/exec.h"
+#include "mqsc/parse.h"
+#include "mqsc/record.h"
+#include "mqsc/verbs.h"
+
+namespace mqsim {
+
+struct QueueManager;
+struct MqObject;
+
+struct Cmd {
+  Cmd(QueueManager& q, ReplySink& s, MqscParsed parsed) : qm(q), sink(s), p(std::move(parsed)) {}
+  QueueManager& qm;
+  ReplySink& sink;
+  MqscParsed p;
+  const VerbDef* verb = nullptr;
+  const ObjTypeDef* obj = nullptr;
+  bool hasName = false;
+  std::string name;      // object name, converted (generic allowed on DISPLAY)
+  size_t first = 2;      // index in p.words of the first item after the object
+
+  // Replies with the syntax error text, the segment ending at offset `at`.
+  void Syntax(size_t at);
+  void Fail(MQLONG reason, std::string text);
+  void Ok(std::string text);
+  void NotFound(const std::string& what);
+};
+
+// The valid-syntax lines of a verb and object type (all object types when null).
+std::string ValidSyntax(const VerbDef& verb, const ObjTypeDef* obj);
+// The list of verbs shown for an unknown command.
+std::string ValidCommands();
+
+void RunDisplay(Cmd& c);
+void RunStatus(Cmd& c);
+// Parses the selection items of a DISPLAY (attribute names, ALL, WHERE); names
+// are checked with `valid`, which returns the canonical name or "" when unknown.
+// Returns false after replying with a syntax error.
+template <class Valid>
+bool ParseSelection(Cmd& c, Selection* sel, Valid valid, const char* const* skip);
+
+// Builds the display record of a stored object (caller holds the queue manager lock).
+void ObjectRecord(QueueManager& qm, const MqObject& o, Record* r);
+
+}  // namespace mqsim
+
+#include "mqsc/cmd_select.h"

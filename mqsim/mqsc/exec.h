@@ -1,0 +1,27 @@
+// Running MQSC commands against a simulated queue manager.  Every outcome is one
+// or more replies, each an AMQ text with the completion and reason codes that the
+// command server puts in the PCF response header.
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "mqi/types.h"
+
+namespace mqsim {
+
+struct QueueManager;
+
+class ReplySink {
+ public:
+  virtual ~ReplySink() = default;
+  virtual void Reply(MQLONG compCode, MQLONG reason, std::string text) = 0;
+};
+
+// Runs one command.  *pcfCommand receives the PCF command code of its verb and
+// object (MQCMD_INQUIRE_Q for DISPLAY QUEUE ...), for the reply headers.
+void RunMqsc(QueueManager& qm, std::string_view text, ReplySink& sink, MQLONG* pcfCommand);
+
+// Runs a command from a saved definitions file: no replies, false on failure.
+bool RunMqscQuiet(QueueManager& qm, std::string_view text, std::string* error);
+
+}  // namespace mqsim

@@ -1,0 +1,26 @@
+// Process-wide state of the simulated queue manager.  The library is loaded under
+// two names (server and client), each a separate copy in memory; both copies find
+// the one state through an anchor in the environment that names this process, so
+// a queue manager is never loaded twice in one process.
+#pragma once
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "qmgr/qmgr.h"
+
+namespace mqsim {
+
+struct SharedState {
+  std::mutex registryMu;
+  std::map<std::string, std::unique_ptr<QueueManager>> registry;
+  std::mutex connsMu;
+  std::map<MQHCONN, std::shared_ptr<Connection>> conns;
+  MQHCONN nextHconn = 0x01000001;
+  uint64_t nextConnId = 2;  // 1 is the command servers' own connection
+};
+
+SharedState& Shared();
+
+}  // namespace mqsim
