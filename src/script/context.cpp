@@ -108,6 +108,9 @@ ExpContext* expParseExpression(const char* text, int length, int positionBase, u
                                char** error) {
   if (error) *error = nullptr;
   if (length < 0) length = static_cast<int>(std::strlen(text));
+  // A cached expression outlives the text it was parsed from: its strings must
+  // be its own.
+  if (flags & EXP_CACHED) flags |= EXP_COPY_STRINGS;
   char* failure = nullptr;
   ExpContext* ctx = nullptr;
   if (length > EXP_MAX_TEXT) {

@@ -51,7 +51,7 @@ void expInitOperator(ExpOperator* op);
 constexpr uint32_t EXP_COPY_STRINGS = 1;    // quoted strings are copied (EPSTR)
 constexpr uint32_t EXP_CASE_SENSITIVE = 2;  // string comparisons respect case
 constexpr uint32_t EXP_AT_NAMES = 4;        // names may begin with "@"
-constexpr uint32_t EXP_CACHED = 8;          // keep in the cache; delete leaves it alone
+constexpr uint32_t EXP_CACHED = 8;          // keep in the cache; delete leaves it alone (implies 1)
 constexpr uint32_t EXP_NO_CHECK = 16;       // no trial evaluation after parsing
 constexpr uint32_t EXP_SORT_KEY = 32;       // a sort key rather than a WHERE condition
 

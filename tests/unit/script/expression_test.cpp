@@ -382,6 +382,15 @@ TEST_F(Expressions, CacheReusesParsedTexts) {
   cached("99 + 0");                       // pushes out "1 + 2 " (the oldest)
   EXPECT_EQ(allocationsFor("1 + 2"), 0);
   EXPECT_GT(allocationsFor("1 + 2 "), 0);
+  // Cached strings are copies: the text they came from may go away.
+  std::string text = "'abc' + 'd'";
+  ExpContext* copied = cached(text);
+  ASSERT_NE(copied, nullptr);
+  EXPECT_EQ(copied->outputHead->type, LEX_EPSTR);
+  text.assign(text.size(), '?');
+  ASSERT_EQ(expEvaluateExpression(copied, &result), 1);
+  EXPECT_EQ(show(&result), "'abcd'");
+  expReleaseLex(&result, 0);
   // A failed parse is not cached and reports every time.
   EXPECT_EQ(cached("1 +"), nullptr);
   EXPECT_EQ(cached("1 +"), nullptr);
