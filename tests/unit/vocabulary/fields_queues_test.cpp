@@ -66,7 +66,7 @@ const std::set<std::string> kLeftOut = {
 
 // Attributes whose listed values are not offered: IBM's numeric values of these
 // keywords could not be confirmed, so they are shown and typed as plain text.
-const std::set<std::string> kValuesLeftOut = {"OTELPCTL", "OTELTRAC"};
+const std::set<std::string> kValuesLeftOut = {"AUTHEVSC", "OTELPCTL", "OTELTRAC"};
 
 const size_t kMaxRows = 1000;  // a table longer than this has lost its terminator
 
