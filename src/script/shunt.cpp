@@ -112,7 +112,28 @@ int flush(Shunter& s, OpStack& stack) {
 
 RunEnd run(Shunter& s, char terminator, bool* empty);
 
-// name(p1, p2, ...): each parameter shunted on its own; the function follows them.
+// The comma-separated operands of a call or a subscript list, each shunted on
+// its own, up to the terminator; *count receives the non-empty ones.
+// RUN_TERMINATOR, RUN_END_OF_INPUT (no terminator came) or RUN_FAILED.
+RunEnd shuntList(Shunter& s, char terminator, int limit, const char* tooMany, int* count) {
+  if (++s.depth > EXP_MAX_NESTING) {
+    tooDeep(s.ctx);
+    return RUN_FAILED;
+  }
+  RunEnd end = RUN_COMMA;
+  while (end == RUN_COMMA) {
+    bool empty;
+    end = run(s, terminator, &empty);
+    if (end != RUN_FAILED && !empty && ++*count > limit) {
+      expError(s.ctx, 0, tooMany, limit);
+      return RUN_FAILED;
+    }
+  }
+  s.depth--;
+  return end;
+}
+
+// name(p1, p2, ...): the parameters go to the output before the function.
 int shuntFunction(Shunter& s, Lexeme* fn) {
   ExpContext* ctx = s.ctx;
   const ExpOperator* op = fn->value.op;
@@ -123,17 +144,10 @@ int shuntFunction(Shunter& s, Lexeme* fn) {
   if (codeOf(ctx->inputHead) == EXP_RPAREN) {
     expDeleteLex(take(ctx));
   } else {
-    if (++s.depth > EXP_MAX_NESTING) return tooDeep(ctx);
-    for (RunEnd end = RUN_COMMA; end == RUN_COMMA;) {
-      bool empty;
-      end = run(s, ')', &empty);
-      if (end == RUN_FAILED) return 0;
-      if (!empty && ++count > EXP_MAX_PARAMETERS)
-        return expError(ctx, 0, "Maximum number of parameters to any function is %d", EXP_MAX_PARAMETERS);
-      if (end == RUN_END_OF_INPUT)
-        return expError(ctx, 0, "Missing ')' for function %s at position %d", op->name, at(ctx, fn));
-    }
-    s.depth--;
+    RunEnd end = shuntList(s, ')', EXP_MAX_PARAMETERS, "Maximum number of parameters to any function is %d", &count);
+    if (end == RUN_FAILED) return 0;
+    if (end == RUN_END_OF_INPUT)
+      return expError(ctx, 0, "Missing ')' for function %s at position %d", op->name, at(ctx, fn));
   }
   if (op->parameterCount >= 0 && count != op->parameterCount)
     return expError(ctx, 0, "Function %s at position %d takes %d parameter%s", op->name, at(ctx, fn),
@@ -146,18 +160,11 @@ int shuntFunction(Shunter& s, Lexeme* fn) {
 int shuntSubscripts(Shunter& s, Lexeme* var) {
   ExpContext* ctx = s.ctx;
   expDeleteLex(take(ctx));  // the "["
-  if (++s.depth > EXP_MAX_NESTING) return tooDeep(ctx);
   int count = 0;
-  for (RunEnd end = RUN_COMMA; end == RUN_COMMA;) {
-    bool empty;
-    end = run(s, ']', &empty);
-    if (end == RUN_FAILED) return 0;
-    if (!empty && ++count > EXP_MAX_SUBSCRIPTS)
-      return expError(ctx, 0, "Maximum number of array subscripts on any array is %d", EXP_MAX_SUBSCRIPTS);
-    if (end == RUN_END_OF_INPUT)
-      return expError(ctx, 0, "Missing ']' for array '%s' at position %d", var->pointer, at(ctx, var));
-  }
-  s.depth--;
+  RunEnd end = shuntList(s, ']', EXP_MAX_SUBSCRIPTS, "Maximum number of array subscripts on any array is %d", &count);
+  if (end == RUN_FAILED) return 0;
+  if (end == RUN_END_OF_INPUT)
+    return expError(ctx, 0, "Missing ']' for array '%s' at position %d", var->pointer, at(ctx, var));
   var->count = static_cast<uint16_t>(count);
   return 1;
 }
