@@ -110,7 +110,7 @@ int flush(Shunter& s, OpStack& stack) {
   return !s.tooDeep;
 }
 
-RunEnd run(Shunter& s, char terminator, bool* empty);
+RunEnd expPerformShunt(Shunter& s, char terminator, bool* empty);
 
 // The comma-separated operands of a call or a subscript list, each shunted on
 // its own, up to the terminator; *count receives the non-empty ones.
@@ -123,7 +123,7 @@ RunEnd shuntList(Shunter& s, char terminator, int limit, const char* tooMany, in
   RunEnd end = RUN_COMMA;
   while (end == RUN_COMMA) {
     bool empty;
-    end = run(s, terminator, &empty);
+    end = expPerformShunt(s, terminator, &empty);
     if (end != RUN_FAILED && !empty && ++*count > limit) {
       expError(s.ctx, 0, tooMany, limit);
       return RUN_FAILED;
@@ -223,7 +223,7 @@ int misplacedParenthesis(ExpContext* ctx, const Lexeme* last, const Lexeme* pare
 
 // One operand run: up to the end of input, a "," (inside a call or subscript) or
 // the terminator.  *empty tells whether it held any token.
-RunEnd run(Shunter& s, char terminator, bool* empty) {
+RunEnd expPerformShunt(Shunter& s, char terminator, bool* empty) {
   ExpContext* ctx = s.ctx;
   OpStack stack;
   bool expectOperand = true;
@@ -303,5 +303,5 @@ RunEnd run(Shunter& s, char terminator, bool* empty) {
 int expShunt(ExpContext* ctx) {
   Shunter s{ctx, 0, {}};
   bool empty;
-  return run(s, 0, &empty) == RUN_END_OF_INPUT;
+  return expPerformShunt(s, 0, &empty) == RUN_END_OF_INPUT;
 }
