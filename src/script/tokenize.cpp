@@ -86,13 +86,9 @@ int makeConstant(ExpContext* ctx, Lexeme* item, const Token& t) {
 // The ".long" or ".short" suffix of an indicator attribute, if the name has one.
 LexQualifier suffixOf(const Token& t, int* baseLength) {
   *baseLength = t.length;
-  const char* dot = static_cast<const char*>(std::memchr(t.text, '.', static_cast<size_t>(t.length)));
-  while (dot) {
-    const char* next = static_cast<const char*>(
-        std::memchr(dot + 1, '.', static_cast<size_t>(t.text + t.length - dot - 1)));
-    if (!next) break;
-    dot = next;
-  }
+  const char* dot = nullptr;
+  for (int i = t.length - 1; i >= 0 && !dot; i--)
+    if (t.text[i] == '.') dot = t.text + i;
   if (!dot) return LEX_QUAL_NONE;
   int suffixLength = static_cast<int>(t.text + t.length - dot - 1);
   LexQualifier q = LEX_QUAL_NONE;
@@ -120,7 +116,8 @@ int makeVariable(ExpContext* ctx, Lexeme* item, const Token& t) {
   item->pointer = name;
   item->value.length = length;
   item->qualifier = indicator && qualifier == LEX_QUAL_NONE ? LEX_QUAL_SHORT : qualifier;
-  item->field = ctx->field = expFindField(ctx, name, length);
+  item->field = expFindField(ctx, name, length);
+  if (item->field) ctx->field = item->field;
   return 1;
 }
 
