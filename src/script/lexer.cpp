@@ -169,6 +169,6 @@ const char* prsTrim(const char* start, const char* end, int* length) {
 const char* prsTrimSizet(const char* start, const char* end, int64_t* length) {
   while (start < end && isBlank(*start)) start++;
   while (end > start && isBlank(end[-1])) end--;
-  *length = end - start;
+  *length = end > start ? end - start : 0;
   return start;
 }

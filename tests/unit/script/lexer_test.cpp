@@ -127,6 +127,8 @@ TEST(Trim, DropsBlanksAtBothEnds) {
   EXPECT_EQ(std::string(first, length), "abc d");
   first = prsTrim(text, text + 3, &length);
   EXPECT_EQ(length, 0);
+  prsTrim(text + 4, text + 2, &length);  // an empty window: never negative
+  EXPECT_EQ(length, 0);
   int64_t wide = -1;
   prsTrimSizet(text, text + std::strlen(text), &wide);
   EXPECT_EQ(wide, 5);
