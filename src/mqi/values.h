@@ -949,6 +949,11 @@ constexpr int32_t MQMC_ENABLED   = 1;
 constexpr int32_t MQMC_DISABLED  = 2;
 constexpr int32_t MQMC_ONLY      = 3;
 
+// Clearing retained publications: what, and where
+constexpr int32_t MQCLRT_RETAINED = 1;
+constexpr int32_t MQCLRS_LOCAL  = 1;
+constexpr int32_t MQCLRS_GLOBAL = 2;
+
 // ---------------------------------------------------------------------------------
 // Values of the channel, security, network and service attribute tables
 // (vocabulary/fields_channel.cpp, fields_chstatus.cpp, fields_security.cpp,
