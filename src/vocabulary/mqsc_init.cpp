@@ -32,20 +32,20 @@ void prepareCommand(MqscCommand* c) {
   if (prepareFields(c->fields)) c->flags |= MQSC_CMD_HAS_UNITS;
 }
 
-void prepareAll(int trace) {
-  if (trace) fputs("InitialiseCommandFields\n", stderr);
+void prepareAll() {
   UnitsInitialise();
-  for (MqscCommand* c = Commands; c->verb; c++) {
-    if (trace) fprintf(stderr, "Command - %s %s\n", c->verb, c->objType ? c->objType : "");
-    prepareCommand(c);
-  }
+  for (MqscCommand* c = Commands; c->verb; c++) prepareCommand(c);
   prepareFields(MQMDFields);
-  if (trace) fputs("InitialiseCommandFields (Return)\n", stderr);
 }
 
 }  // namespace
 
 void InitialiseCommandFields(int trace) {
+  // The tables are shared by every thread: they are written once only.
   static std::once_flag once;
-  std::call_once(once, prepareAll, trace);
+  if (trace) fputs("InitialiseCommandFields\n", stderr);
+  std::call_once(once, prepareAll);
+  for (const MqscCommand* c = Commands; trace && c->verb; c++)
+    fprintf(stderr, "Command - %s %s\n", c->verb, c->objType ? c->objType : "");
+  if (trace) fputs("InitialiseCommandFields (Return)\n", stderr);
 }

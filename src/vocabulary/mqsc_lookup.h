@@ -36,8 +36,9 @@ constexpr int MQSC_DIR_NEXT = 1;
 
 // Computes the text lengths of every command and the name length of every
 // attribute (the keyword without a leading "~"), marks the commands whose table
-// has attributes with units, and does the same for the MQMD table.  Runs its work
-// once; trace writes the progress lines to standard error (debug letter "d").
+// has attributes with units, and does the same for the MQMD table.  The tables are
+// prepared by the first call only; trace writes the progress lines to standard
+// error (debug letter "d").
 void InitialiseCommandFields(int trace);
 
 // The command with exactly this verb and object type (case-sensitive; a null
