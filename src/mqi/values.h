@@ -954,6 +954,35 @@ constexpr int32_t MQCLRT_RETAINED = 1;
 constexpr int32_t MQCLRS_LOCAL  = 1;
 constexpr int32_t MQCLRS_GLOBAL = 2;
 
+// z/OS storage: buffer pool location and page class, page set expansion
+constexpr int32_t MQBPLOCATION_BELOW = 0;
+constexpr int32_t MQBPLOCATION_ABOVE = 1;
+constexpr int32_t MQPAGECLAS_4KB      = 0;
+constexpr int32_t MQPAGECLAS_FIXED4KB = 1;
+constexpr int32_t MQUSAGE_EXPAND_USER   = 1;
+constexpr int32_t MQUSAGE_EXPAND_SYSTEM = 2;
+constexpr int32_t MQUSAGE_EXPAND_NONE   = 3;
+
+// Shared message data sets: block size (KB) and expansion
+constexpr int32_t MQDSB_DEFAULT = 0;
+constexpr int32_t MQDSB_8K      = 8;
+constexpr int32_t MQDSB_16K     = 16;
+constexpr int32_t MQDSB_32K     = 32;
+constexpr int32_t MQDSB_64K     = 64;
+constexpr int32_t MQDSB_128K    = 128;
+constexpr int32_t MQDSB_256K    = 256;
+constexpr int32_t MQDSB_512K    = 512;
+constexpr int32_t MQDSB_1024K   = 1024;
+constexpr int32_t MQDSB_1M      = 1024;
+constexpr int32_t MQDSE_DEFAULT = 0;
+constexpr int32_t MQDSE_YES     = 1;
+constexpr int32_t MQDSE_NO      = 2;
+
+// z/OS system parameters: archive space allocation units
+constexpr int32_t MQSYSP_ALLOC_BLK = 20;
+constexpr int32_t MQSYSP_ALLOC_TRK = 21;
+constexpr int32_t MQSYSP_ALLOC_CYL = 22;
+
 // ---------------------------------------------------------------------------------
 // Values of the channel, security, network and service attribute tables
 // (vocabulary/fields_channel.cpp, fields_chstatus.cpp, fields_security.cpp,

@@ -62,6 +62,8 @@ const std::set<std::string> kLeftOut = {
     // messages).
     "DELETE QALIAS PURGE", "DELETE QALIAS NOPURGE", "DELETE QMODEL PURGE",
     "DELETE QMODEL NOPURGE", "DELETE QREMOTE PURGE", "DELETE QREMOTE NOPURGE",
+    // FIXED4KB is a value of PAGECLAS, not a keyword of its own.
+    "DEFINE BUFFPOOL FIXED4KB",
 };
 
 // Attributes whose listed values are not offered: IBM's numeric values of these
