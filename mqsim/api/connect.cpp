@@ -144,16 +144,16 @@ void Connect(PMQCHAR name, const MQCNO* cno, PMQHCONN pHconn, PMQLONG cc, PMQLON
 
 using namespace mqsim;
 
-extern "C" void MQCONN(PMQCHAR pQMgrName, PMQHCONN pHconn, PMQLONG pCompCode, PMQLONG pReason) {
+extern "C" MQSIM_EXPORT void MQCONN(PMQCHAR pQMgrName, PMQHCONN pHconn, PMQLONG pCompCode, PMQLONG pReason) {
   Connect(pQMgrName, nullptr, pHconn, pCompCode, pReason);
 }
 
-extern "C" void MQCONNX(PMQCHAR pQMgrName, PMQCNO pConnectOpts, PMQHCONN pHconn, PMQLONG pCompCode,
+extern "C" MQSIM_EXPORT void MQCONNX(PMQCHAR pQMgrName, PMQCNO pConnectOpts, PMQHCONN pHconn, PMQLONG pCompCode,
                         PMQLONG pReason) {
   Connect(pQMgrName, pConnectOpts, pHconn, pCompCode, pReason);
 }
 
-extern "C" void MQDISC(PMQHCONN pHconn, PMQLONG pCompCode, PMQLONG pReason) {
+extern "C" MQSIM_EXPORT void MQDISC(PMQHCONN pHconn, PMQLONG pCompCode, PMQLONG pReason) {
   if (!pCompCode || !pReason) return;
   if (!pHconn) return Fail(pCompCode, pReason, MQRC_HCONN_ERROR);
   std::shared_ptr<Connection> c = LookupConnection(*pHconn);

@@ -146,7 +146,7 @@ MQLONG Get(Connection& c, ObjHandle& h, MQMD* md, MQGMO* gmo, MQLONG length, voi
 
 using namespace mqsim;
 
-extern "C" void MQGET(MQHCONN Hconn, MQHOBJ Hobj, PMQVOID pMsgDesc, PMQVOID pGetMsgOpts, MQLONG BufferLength,
+extern "C" MQSIM_EXPORT void MQGET(MQHCONN Hconn, MQHOBJ Hobj, PMQVOID pMsgDesc, PMQVOID pGetMsgOpts, MQLONG BufferLength,
                       PMQVOID pBuffer, PMQLONG pDataLength, PMQLONG pCompCode, PMQLONG pReason) {
   CallGuard g(Hconn, pCompCode, pReason);
   if (!g.ok()) return;

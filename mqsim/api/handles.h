@@ -35,3 +35,6 @@ void SetResult(PMQLONG compCode, PMQLONG reason, MQLONG cc, MQLONG rc);
 inline void Fail(PMQLONG compCode, PMQLONG reason, MQLONG rc) { SetResult(compCode, reason, MQCC_FAILED, rc); }
 
 }  // namespace mqsim
+
+// The MQI entry points are the only symbols the library exports.
+#define MQSIM_EXPORT __attribute__((visibility("default")))

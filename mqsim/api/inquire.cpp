@@ -186,7 +186,7 @@ MQLONG SetAttrs(Connection& c, ObjHandle& h, MQLONG count, PMQLONG sels, MQLONG 
 
 using namespace mqsim;
 
-extern "C" void MQINQ(MQHCONN Hconn, MQHOBJ Hobj, MQLONG SelectorCount, PMQLONG pSelectors, MQLONG IntAttrCount,
+extern "C" MQSIM_EXPORT void MQINQ(MQHCONN Hconn, MQHOBJ Hobj, MQLONG SelectorCount, PMQLONG pSelectors, MQLONG IntAttrCount,
                       PMQLONG pIntAttrs, MQLONG CharAttrLength, PMQCHAR pCharAttrs, PMQLONG pCompCode,
                       PMQLONG pReason) {
   CallGuard g(Hconn, pCompCode, pReason);
@@ -199,7 +199,7 @@ extern "C" void MQINQ(MQHCONN Hconn, MQHOBJ Hobj, MQLONG SelectorCount, PMQLONG 
   SetResult(pCompCode, pReason, rc == MQRC_NONE ? MQCC_OK : cc, rc);
 }
 
-extern "C" void MQSET(MQHCONN Hconn, MQHOBJ Hobj, MQLONG SelectorCount, PMQLONG pSelectors, MQLONG IntAttrCount,
+extern "C" MQSIM_EXPORT void MQSET(MQHCONN Hconn, MQHOBJ Hobj, MQLONG SelectorCount, PMQLONG pSelectors, MQLONG IntAttrCount,
                       PMQLONG pIntAttrs, MQLONG CharAttrLength, PMQCHAR pCharAttrs, PMQLONG pCompCode,
                       PMQLONG pReason) {
   CallGuard g(Hconn, pCompCode, pReason);

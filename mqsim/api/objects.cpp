@@ -205,7 +205,7 @@ void CloseAllHandles(Connection& c) {
 
 using namespace mqsim;
 
-extern "C" void MQOPEN(MQHCONN Hconn, PMQVOID pObjDesc, MQLONG Options, PMQHOBJ pHobj, PMQLONG pCompCode,
+extern "C" MQSIM_EXPORT void MQOPEN(MQHCONN Hconn, PMQVOID pObjDesc, MQLONG Options, PMQHOBJ pHobj, PMQLONG pCompCode,
                        PMQLONG pReason) {
   CallGuard g(Hconn, pCompCode, pReason);
   if (!g.ok()) return;
@@ -216,7 +216,7 @@ extern "C" void MQOPEN(MQHCONN Hconn, PMQVOID pObjDesc, MQLONG Options, PMQHOBJ 
   SetResult(pCompCode, pReason, rc ? MQCC_FAILED : MQCC_OK, rc);
 }
 
-extern "C" void MQCLOSE(MQHCONN Hconn, PMQHOBJ pHobj, MQLONG Options, PMQLONG pCompCode, PMQLONG pReason) {
+extern "C" MQSIM_EXPORT void MQCLOSE(MQHCONN Hconn, PMQHOBJ pHobj, MQLONG Options, PMQLONG pCompCode, PMQLONG pReason) {
   CallGuard g(Hconn, pCompCode, pReason);
   if (!g.ok()) return;
   if (!pHobj) return Fail(pCompCode, pReason, MQRC_HOBJ_ERROR);

@@ -93,7 +93,7 @@ void Result(PMQLONG cc, PMQLONG rc, MQLONG reason) {
 
 using namespace mqsim;
 
-extern "C" void MQPUT(MQHCONN Hconn, MQHOBJ Hobj, PMQVOID pMsgDesc, PMQVOID pPutMsgOpts, MQLONG BufferLength,
+extern "C" MQSIM_EXPORT void MQPUT(MQHCONN Hconn, MQHOBJ Hobj, PMQVOID pMsgDesc, PMQVOID pPutMsgOpts, MQLONG BufferLength,
                       PMQVOID pBuffer, PMQLONG pCompCode, PMQLONG pReason) {
   CallGuard g(Hconn, pCompCode, pReason);
   if (!g.ok()) return;
@@ -103,7 +103,7 @@ extern "C" void MQPUT(MQHCONN Hconn, MQHOBJ Hobj, PMQVOID pMsgDesc, PMQVOID pPut
          Put(g.conn(), *h, static_cast<MQMD*>(pMsgDesc), static_cast<MQPMO*>(pPutMsgOpts), BufferLength, pBuffer));
 }
 
-extern "C" void MQPUT1(MQHCONN Hconn, PMQVOID pObjDesc, PMQVOID pMsgDesc, PMQVOID pPutMsgOpts,
+extern "C" MQSIM_EXPORT void MQPUT1(MQHCONN Hconn, PMQVOID pObjDesc, PMQVOID pMsgDesc, PMQVOID pPutMsgOpts,
                        MQLONG BufferLength, PMQVOID pBuffer, PMQLONG pCompCode, PMQLONG pReason) {
   CallGuard g(Hconn, pCompCode, pReason);
   if (!g.ok()) return;

@@ -37,12 +37,12 @@ void ResolveUnitOfWork(Connection& c, bool commit) {
 
 using namespace mqsim;
 
-extern "C" void MQCMIT(MQHCONN Hconn, PMQLONG pCompCode, PMQLONG pReason) {
+extern "C" MQSIM_EXPORT void MQCMIT(MQHCONN Hconn, PMQLONG pCompCode, PMQLONG pReason) {
   CallGuard g(Hconn, pCompCode, pReason);
   if (g.ok()) ResolveUnitOfWork(g.conn(), true);
 }
 
-extern "C" void MQBACK(MQHCONN Hconn, PMQLONG pCompCode, PMQLONG pReason) {
+extern "C" MQSIM_EXPORT void MQBACK(MQHCONN Hconn, PMQLONG pCompCode, PMQLONG pReason) {
   CallGuard g(Hconn, pCompCode, pReason);
   if (g.ok()) ResolveUnitOfWork(g.conn(), false);
 }

@@ -1,0 +1,233 @@
+// Helpers of the simulated queue manager's tests.
+#include "helpers.h"
+
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
+
+#include <gtest/gtest.h>
+
+namespace simtest {
+
+std::string Home() {
+  static const std::string home = [] {
+    char tmpl[] = "/tmp/mqsim-test-XXXXXX";
+    const char* d = mkdtemp(tmpl);
+    std::string h = d ? d : "/tmp/mqsim-test";
+    setenv("MQSIM_HOME", h.c_str(), 1);
+    return h;
+  }();
+  return home;
+}
+
+std::string NewQueueManager() {
+  static std::atomic<int> n{0};
+  Home();
+  std::string name = "T" + std::to_string(getpid() % 100000) + "_" + std::to_string(++n);
+  setenv("MQSIM_QMGRS", name.c_str(), 1);
+  return name;
+}
+
+MQLONG Response::Int(MQLONG id) const {
+  for (auto& [k, v] : ints)
+    if (k == id) return v;
+  ADD_FAILURE() << "no integer parameter " << id;
+  return -999;
+}
+
+std::string Response::Str(MQLONG id) const {
+  for (auto& [k, v] : strings)
+    if (k == id) return v;
+  ADD_FAILURE() << "no string parameter " << id;
+  return "";
+}
+
+bool Response::Has(MQLONG id) const {
+  for (auto& [k, v] : ints) if (k == id) return true;
+  for (auto& [k, v] : strings) if (k == id) return true;
+  return false;
+}
+
+static void PutLong(std::string& b, MQLONG v) { b.append(reinterpret_cast<const char*>(&v), 4); }
+
+Pcf::Pcf(MQLONG command, MQLONG type, MQLONG version) {
+  MQCFH h = MQCFH_DEFAULT;
+  h.Type = type;
+  h.Version = version;
+  h.Command = command;
+  data.assign(reinterpret_cast<const char*>(&h), sizeof h);
+}
+
+Pcf& Pcf::Int(MQLONG id, MQLONG v) {
+  PutLong(data, MQCFT_INTEGER); PutLong(data, 16); PutLong(data, id); PutLong(data, v);
+  ++count_;
+  memcpy(&data[offsetof(MQCFH, ParameterCount)], &count_, 4);
+  return *this;
+}
+
+Pcf& Pcf::Str(MQLONG id, const std::string& s) {
+  size_t struc = (20 + s.size() + 3) & ~size_t(3);
+  PutLong(data, MQCFT_STRING); PutLong(data, static_cast<MQLONG>(struc)); PutLong(data, id);
+  PutLong(data, 0); PutLong(data, static_cast<MQLONG>(s.size()));
+  data += s;
+  data.append(struc - 20 - s.size(), '\0');
+  ++count_;
+  memcpy(&data[offsetof(MQCFH, ParameterCount)], &count_, 4);
+  return *this;
+}
+
+Pcf& Pcf::IntList(MQLONG id, const std::vector<MQLONG>& v) {
+  PutLong(data, MQCFT_INTEGER_LIST); PutLong(data, static_cast<MQLONG>(16 + 4 * v.size()));
+  PutLong(data, id); PutLong(data, static_cast<MQLONG>(v.size()));
+  for (MQLONG x : v) PutLong(data, x);
+  ++count_;
+  memcpy(&data[offsetof(MQCFH, ParameterCount)], &count_, 4);
+  return *this;
+}
+
+Conn::Conn(const std::string& qm, MQLONG options) {
+  MQCNO cno = MQCNO_DEFAULT;
+  cno.Options = options;
+  char name[48];
+  memset(name, ' ', 48);
+  memcpy(name, qm.data(), qm.size() < 48 ? qm.size() : 48);
+  MQLONG cc = 0;
+  MQCONNX(name, &cno, &h, &cc, &reason);
+}
+
+Conn::~Conn() {
+  if (h == MQHC_UNUSABLE_HCONN) return;
+  MQLONG cc, rc;
+  MQDISC(&h, &cc, &rc);
+}
+
+void Conn::OpenCommandQueues() {
+  if (cmdq_ != MQHO_UNUSABLE_HOBJ) return;
+  cmdq_ = Open("SYSTEM.ADMIN.COMMAND.QUEUE", MQOO_OUTPUT);
+  MQOD od = MQOD_DEFAULT;
+  memcpy(od.ObjectName, "SYSTEM.DEFAULT.MODEL.QUEUE", 26);
+  memcpy(od.DynamicQName, "TEST.REPLY.*", 12);
+  MQLONG cc, rc;
+  MQOPEN(h, &od, MQOO_INPUT_EXCLUSIVE, &replyq_, &cc, &rc);
+  EXPECT_EQ(rc, MQRC_NONE);
+  replyName_.assign(od.ObjectName, 48);
+}
+
+std::vector<Response> Conn::Send(const std::string& data, const char* format) {
+  OpenCommandQueues();
+  MQMD md = MQMD_DEFAULT;
+  md.MsgType = MQMT_REQUEST;
+  memcpy(md.Format, format, 8);
+  memcpy(md.ReplyToQ, replyName_.data(), 48);
+  MQLONG cc, rc;
+  MQPMO pmo = MQPMO_DEFAULT;
+  pmo.Options = MQPMO_NO_SYNCPOINT;
+  MQPUT(h, cmdq_, &md, &pmo, static_cast<MQLONG>(data.size()), const_cast<char*>(data.data()), &cc, &rc);
+  EXPECT_EQ(rc, MQRC_NONE);
+  std::vector<Response> out;
+  for (;;) {
+    MQMD rmd = MQMD_DEFAULT;
+    memcpy(rmd.CorrelId, md.MsgId, 24);
+    MQGMO gmo = MQGMO_DEFAULT;
+    gmo.Options = MQGMO_WAIT | MQGMO_NO_SYNCPOINT;
+    gmo.WaitInterval = 10000;
+    std::vector<char> buf(1 << 20);
+    MQLONG len = 0;
+    MQGET(h, replyq_, &rmd, &gmo, static_cast<MQLONG>(buf.size()), buf.data(), &len, &cc, &rc);
+    if (rc != MQRC_NONE) {
+      ADD_FAILURE() << "no reply: " << rc;
+      break;
+    }
+    EXPECT_EQ(rmd.MsgType, MQMT_REPLY);
+    EXPECT_EQ(memcmp(rmd.Format, MQFMT_ADMIN, 8), 0);
+    Response r;
+    MQCFH hdr;
+    memcpy(&hdr, buf.data(), sizeof hdr);
+    r.command = hdr.Command; r.seq = hdr.MsgSeqNumber; r.control = hdr.Control;
+    r.compCode = hdr.CompCode; r.reason = hdr.Reason;
+    size_t pos = sizeof hdr;
+    for (MQLONG i = 0; i < hdr.ParameterCount && pos + 12 <= static_cast<size_t>(len); ++i) {
+      MQLONG type, slen, id;
+      memcpy(&type, &buf[pos], 4); memcpy(&slen, &buf[pos + 4], 4); memcpy(&id, &buf[pos + 8], 4);
+      if (type == MQCFT_INTEGER) {
+        MQLONG v; memcpy(&v, &buf[pos + 12], 4);
+        r.ints.emplace_back(id, v);
+      } else if (type == MQCFT_STRING) {
+        MQLONG n; memcpy(&n, &buf[pos + 16], 4);
+        std::string s(&buf[pos + 20], n);
+        if (id == MQCACF_ESCAPE_TEXT) r.text = s;
+        while (!s.empty() && s.back() == ' ') s.pop_back();
+        r.strings.emplace_back(id, s);
+      }
+      pos += slen;
+    }
+    out.push_back(r);
+    if (hdr.Control == MQCFC_LAST) break;
+  }
+  return out;
+}
+
+std::vector<Response> Conn::Mqsc(const std::string& command) {
+  return Send(Pcf(MQCMD_ESCAPE).Int(MQIACF_ESCAPE_TYPE, 1).Str(MQCACF_ESCAPE_TEXT, command).data);
+}
+
+std::string Conn::One(const std::string& command) {
+  std::vector<Response> r = Mqsc(command);
+  EXPECT_EQ(r.size(), 1u) << command;
+  return r.empty() ? "" : r[0].text;
+}
+
+MQHOBJ Conn::Open(const std::string& q, MQLONG options, MQLONG* rcOut, MQOD* odOut) {
+  MQOD od = MQOD_DEFAULT;
+  memcpy(od.ObjectName, q.data(), q.size());
+  MQHOBJ o = MQHO_UNUSABLE_HOBJ;
+  MQLONG cc, rc;
+  MQOPEN(h, &od, options, &o, &cc, &rc);
+  if (rcOut) *rcOut = rc;
+  else EXPECT_EQ(rc, MQRC_NONE) << q;
+  if (odOut) *odOut = od;
+  return o;
+}
+
+MQLONG Conn::Put(MQHOBJ o, const std::string& data, MQMD* mdIn, MQLONG pmoOptions) {
+  MQMD md = mdIn ? *mdIn : MQMD_DEFAULT;
+  MQPMO pmo = MQPMO_DEFAULT;
+  pmo.Options = pmoOptions;
+  MQLONG cc, rc;
+  MQPUT(h, o, &md, &pmo, static_cast<MQLONG>(data.size()), const_cast<char*>(data.data()), &cc, &rc);
+  if (mdIn) *mdIn = md;
+  return rc;
+}
+
+MQLONG Conn::Get(MQHOBJ o, std::string* data, MQMD* mdIn, MQLONG options, MQLONG wait, MQLONG bufLen,
+                 MQLONG* dataLen) {
+  MQMD md = mdIn ? *mdIn : MQMD_DEFAULT;
+  MQGMO gmo = MQGMO_DEFAULT;
+  gmo.Options = options | (wait ? MQGMO_WAIT : 0);
+  gmo.WaitInterval = wait;
+  std::vector<char> buf(bufLen > 0 ? bufLen : 1);
+  MQLONG len = 0, cc, rc;
+  MQGET(h, o, &md, &gmo, bufLen, buf.data(), &len, &cc, &rc);
+  if (data) data->assign(buf.data(), len < bufLen ? len : bufLen);
+  if (dataLen) *dataLen = len;
+  if (mdIn) *mdIn = md;
+  return rc;
+}
+
+MQLONG Conn::Close(MQHOBJ* o, MQLONG options) {
+  MQLONG cc, rc;
+  MQCLOSE(h, o, options, &cc, &rc);
+  return rc;
+}
+
+int Conn::Depth(const std::string& q) {
+  MQHOBJ o = Open(q, MQOO_INQUIRE);
+  MQLONG sel = MQIA_CURRENT_Q_DEPTH, v = -1, cc, rc;
+  MQINQ(h, o, 1, &sel, 1, &v, 0, nullptr, &cc, &rc);
+  Close(&o);
+  return v;
+}
+
+}  // namespace simtest

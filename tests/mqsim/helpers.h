@@ -1,0 +1,62 @@
+// Helpers of the simulated queue manager's tests: a private MQSIM_HOME, a fresh
+// queue manager per test, MQI connections, and MQSC and PCF commands sent to the
+// command server with their replies collected.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "mqi/mqi.h"
+
+namespace simtest {
+
+// Makes a private MQSIM_HOME (once per process) and a new queue manager name
+// that MQSIM_QMGRS names first; returns the name.
+std::string NewQueueManager();
+std::string Home();
+
+struct Response {
+  MQLONG command = 0, seq = 0, control = 0, compCode = 0, reason = 0;
+  std::string text;                          // MQCACF_ESCAPE_TEXT
+  std::vector<std::pair<MQLONG, MQLONG>> ints;         // (id, value)
+  std::vector<std::pair<MQLONG, std::string>> strings; // (id, trimmed value)
+  MQLONG Int(MQLONG id) const;
+  std::string Str(MQLONG id) const;
+  bool Has(MQLONG id) const;
+};
+
+// Builds PCF command messages.
+class Pcf {
+ public:
+  explicit Pcf(MQLONG command, MQLONG type = MQCFT_COMMAND, MQLONG version = MQCFH_VERSION_1);
+  Pcf& Int(MQLONG id, MQLONG v);
+  Pcf& Str(MQLONG id, const std::string& s);
+  Pcf& IntList(MQLONG id, const std::vector<MQLONG>& v);
+  std::string data;
+ private:
+  MQLONG count_ = 0;
+};
+
+class Conn {
+ public:
+  explicit Conn(const std::string& qm, MQLONG options = MQCNO_HANDLE_SHARE_BLOCK);
+  ~Conn();
+  MQHCONN h = MQHC_UNUSABLE_HCONN;
+  MQLONG reason = 0;
+  // Sends raw command message data and collects the replies up to MQCFC_LAST.
+  std::vector<Response> Send(const std::string& data, const char* format = MQFMT_ADMIN);
+  std::vector<Response> Mqsc(const std::string& command);
+  // The text of a single-reply MQSC command.
+  std::string One(const std::string& command);
+  MQHOBJ Open(const std::string& q, MQLONG options, MQLONG* rc = nullptr, MQOD* odOut = nullptr);
+  MQLONG Put(MQHOBJ o, const std::string& data, MQMD* md = nullptr, MQLONG pmoOptions = MQPMO_NO_SYNCPOINT);
+  MQLONG Get(MQHOBJ o, std::string* data, MQMD* md = nullptr, MQLONG options = MQGMO_NO_SYNCPOINT,
+             MQLONG wait = 0, MQLONG bufLen = 65536, MQLONG* dataLen = nullptr);
+  MQLONG Close(MQHOBJ* o, MQLONG options = MQCO_NONE);
+  int Depth(const std::string& q);
+ private:
+  MQHOBJ cmdq_ = MQHO_UNUSABLE_HOBJ, replyq_ = MQHO_UNUSABLE_HOBJ;
+  std::string replyName_;
+  void OpenCommandQueues();
+};
+
+}  // namespace simtest
