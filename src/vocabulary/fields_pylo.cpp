@@ -2,7 +2,6 @@
 // per line in alphabetical order.  The processor reads the event queues of the
 // queue managers it is connected to, keeps the events in named streams, passes
 // them on through emitters and raises alerts by rule; these commands manage it.
-#include "mqi/values.h"
 #include "vocabulary/mqsc_pylo.h"
 #include "vocabulary/values_mqsc_common.h"
 
@@ -90,15 +89,6 @@ const MqscValue kQmgrStatus[] = {
     mqscValue(4, "Stopped", "STOPPED"),
     MQSC_VALUES_END,
 };
-const MqscValue kPlatform[] = {
-    mqscValue(MQPL_ZOS, "z/OS", "MVS"),
-    mqscValue(MQPL_UNIX, "Unix", "UNIX"),
-    mqscValue(MQPL_OS400, "IBM i", "OS400"),
-    mqscValue(MQPL_WINDOWS_NT, "Windows", "WINDOWSNT"),
-    mqscValue(MQPL_NSK, "NSK", "NSK"),
-    mqscValue(MQPL_APPLIANCE, "Appliance", "APPLIANCE"),
-    MQSC_VALUES_END,
-};
 }  // namespace
 
 // EVQMGR: a queue manager the processor is connected to; REMOVE drops it and its queues.
@@ -111,7 +101,7 @@ MqscField EvQmgrFields[] = {
     row("d ", "i", "EVENTS"),
     row("d ", "R", "EVQMGR"),
     row("d ", "i", "EVQS"),
-    row("d ", "i", "PLATFORM", kPlatform),
+    row("d ", "s", "PLATFORM"),
     row("d ", "i", "STATUS", kQmgrStatus),
     MQSC_FIELDS_END,
 };

@@ -2,8 +2,8 @@
 // processor collects (Pylo mode), one attribute per line in alphabetical order.
 // Every display chooses records by queue manager and time range; the console
 // appends the local time zone (TZ) so that times are read and shown locally.
-#include "mqi/cd.h"
 #include "vocabulary/mqsc_pylo.h"
+#include "vocabulary/values_mqsc_channel.h"
 #include "vocabulary/values_mqsc_common.h"
 
 namespace {
@@ -76,27 +76,13 @@ MqscField AcctQFields[] = {
     MQSC_FIELDS_END,
 };
 
-namespace {
-const MqscValue kChannelType[] = {
-    mqscValue(MQCHT_SENDER, "Sender", "SDR"),
-    mqscValue(MQCHT_SERVER, "Server", "SVR"),
-    mqscValue(MQCHT_RECEIVER, "Receiver", "RCVR"),
-    mqscValue(MQCHT_REQUESTER, "Requester", "RQSTR"),
-    mqscValue(MQCHT_SVRCONN, "Server connection", "SVRCONN"),
-    mqscValue(MQCHT_CLUSRCVR, "Cluster receiver", "CLUSRCVR"),
-    mqscValue(MQCHT_CLUSSDR, "Cluster sender", "CLUSSDR"),
-    mqscValue(MQCHT_AMQP, "AMQP", "AMQP"),
-    MQSC_VALUES_END,
-};
-}  // namespace
-
 // STATCHL: the traffic of one channel instance in one interval.
 MqscField StatChlFields[] = {
     row("d ", "a", "ALL"),
     row("d ", "i", "AVGBATCH"),
     row("d ", "i", "BYTES", nullptr, MQSC_UNIT_BYTES),
     row("d*", "s", "CHANNEL"),
-    row("d ", "i", "CHLTYPE", kChannelType),
+    row("d ", "i", "CHLTYPE", ValsChlType),
     row("d ", "s", "CONNAME"),
     row("d ", "i", "EXITTIME", nullptr, MQSC_UNIT_MICROSECONDS),
     row("d*", "t", "FROM"),
