@@ -1,17 +1,13 @@
 // Attribute tables of namelists and processes.
 // Columns: level, verbs, object classes, type, name, values, named object, flags.
 #include "mqi/values.h"
+#include "vocabulary/fields_levels.h"
 #include "vocabulary/mqsc_tables.h"
 #include "vocabulary/values_mqsc_common.h"
 
 namespace {
 
-constexpr MqscLevel ANY = mqscLevel();
-constexpr MqscLevel ZOS = mqscLevel(MQSC_CAP_ZOS);
-constexpr MqscLevel QSG = mqscLevel(MQSC_CAP_ZOS, MQSC_CAP_QSG);
-constexpr MqscLevel V911 = mqscLevel(MQSC_CAP_V911);
-
-constexpr uint32_t TIME = MQSC_FLD_TIME;
+using namespace fieldlevel;
 
 const MqscValue ValsNlType[] = {
     mqscValue(MQNT_NONE, "None", "NONE"),
@@ -50,7 +46,7 @@ MqscField NamelistFields[] = {
     mqscField(QSG, "d*D*A*X*", "", "q", "CMDSCOPE"),
     mqscField(ANY, "d D*A*", "", "s", "DESCR"),
     mqscField(V911, "X*", "", "q", "IGNSTATE", ValsYesNo),
-    mqscField(ANY, "D*", "", "q", "LIKE", nullptr, &ObjDescNamelist),
+    mqscField(ANY, "D*", "", "q", "LIKE", nullptr, NAMELIST),
     mqscField(ANY, "d", "", "i", "NAMCOUNT"),
     mqscField(ANY, "d", "", "R", "NAMELIST"),
     mqscField(ANY, "d D*A*", "", "l", "NAMES"),
@@ -72,7 +68,7 @@ MqscField ProcessFields[] = {
     mqscField(ANY, "d D*A*", "", "s", "DESCR"),
     mqscField(ANY, "d D*A*", "", "s", "ENVRDATA"),
     mqscField(V911, "X*", "", "q", "IGNSTATE", ValsYesNo),
-    mqscField(ANY, "D*", "", "q", "LIKE", nullptr, &ObjDescProcess),
+    mqscField(ANY, "D*", "", "q", "LIKE", nullptr, PROCESS),
     mqscField(ANY, "D", "", "q", "NOREPLACE"),
     mqscField(ANY, "d", "", "R", "PROCESS"),
     mqscField(QSG, "d*D*A*X*", "", "i", "QSGDISP", ValsQsgDisp),

@@ -4,25 +4,13 @@
 #include "mqi/md.h"
 #include "mqi/parameters.h"
 #include "mqi/values.h"
+#include "vocabulary/fields_levels.h"
 #include "vocabulary/mqsc_tables.h"
 #include "vocabulary/values_mqsc_common.h"
 
 namespace {
 
-constexpr MqscLevel ANY = mqscLevel();
-constexpr MqscLevel QSG = mqscLevel(MQSC_CAP_ZOS, MQSC_CAP_QSG);
-constexpr MqscLevel V710 = mqscLevel(MQSC_CAP_V710);
-constexpr MqscLevel V800 = mqscLevel(MQSC_CAP_V800);
-constexpr MqscLevel V911 = mqscLevel(MQSC_CAP_V911);
-constexpr MqscLevel V930 = mqscLevel(MQSC_CAP_V930);
-constexpr MqscLevel V943 = mqscLevel(MQSC_CAP_V943);
-constexpr MqscLevel DIST710 = mqscLevel(MQSC_CAP_DIST, MQSC_CAP_V710);
-constexpr MqscLevel DIST800 = mqscLevel(MQSC_CAP_DIST, MQSC_CAP_V800);
-
-constexpr uint32_t TIME = MQSC_FLD_TIME;
-
-const MqscObjectDesc* const QUEUE = &ObjDescQueue;
-const MqscObjectDesc* const TOPIC = &ObjDescTopic;
+using namespace fieldlevel;
 
 // Topic attributes may take their value from the parent topic (ASPARENT).
 const MqscValue ValsTopicCapExpiry[] = {

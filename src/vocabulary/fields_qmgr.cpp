@@ -4,37 +4,14 @@
 #include "mqi/cno.h"
 #include "mqi/od.h"
 #include "mqi/values.h"
+#include "vocabulary/fields_levels.h"
 #include "vocabulary/mqsc_tables.h"
 #include "vocabulary/values_mqsc_common.h"
 #include "vocabulary/values_mqsc_queues.h"
 
 namespace {
 
-constexpr MqscLevel ANY = mqscLevel();
-constexpr MqscLevel ZOS = mqscLevel(MQSC_CAP_ZOS);
-constexpr MqscLevel DIST = mqscLevel(MQSC_CAP_DIST);
-constexpr MqscLevel QSG = mqscLevel(MQSC_CAP_ZOS, MQSC_CAP_QSG);
-constexpr MqscLevel CLUS = mqscLevel(MQSC_CAP_CLUSTER);
-constexpr MqscLevel V530 = mqscLevel(MQSC_CAP_V530);
-constexpr MqscLevel V600 = mqscLevel(MQSC_CAP_V600);
-constexpr MqscLevel V700 = mqscLevel(MQSC_CAP_V700);
-constexpr MqscLevel V710 = mqscLevel(MQSC_CAP_V710);
-constexpr MqscLevel V750 = mqscLevel(MQSC_CAP_V750);
-constexpr MqscLevel V800 = mqscLevel(MQSC_CAP_V800);
-constexpr MqscLevel V943 = mqscLevel(MQSC_CAP_V943);
-constexpr MqscLevel ZOS600 = mqscLevel(MQSC_CAP_ZOS, MQSC_CAP_V600);
-constexpr MqscLevel ZOS710 = mqscLevel(MQSC_CAP_ZOS, MQSC_CAP_V710);
-constexpr MqscLevel ZOS800 = mqscLevel(MQSC_CAP_ZOS, MQSC_CAP_V800);
-constexpr MqscLevel DIST600 = mqscLevel(MQSC_CAP_DIST, MQSC_CAP_V600);
-constexpr MqscLevel DIST710 = mqscLevel(MQSC_CAP_DIST, MQSC_CAP_V710);
-constexpr MqscLevel DIST800 = mqscLevel(MQSC_CAP_DIST, MQSC_CAP_V800);
-constexpr MqscLevel DIST902 = mqscLevel(MQSC_CAP_DIST, MQSC_CAP_V902);
-
-constexpr uint32_t TIME = MQSC_FLD_TIME;
-constexpr uint32_t BY_OBJECT = MQSC_FLD_BY_OBJECT;
-
-const MqscObjectDesc* const QUEUE = &ObjDescQueue;
-const MqscObjectDesc* const NAMELIST = &ObjDescNamelist;
+using namespace fieldlevel;
 
 const MqscValue ValsRecording[] = {
     mqscValue(MQRECORDING_DISABLED, "Disabled", "DISABLED"),

@@ -6,34 +6,14 @@
 #include "mqi/od.h"
 #include "mqi/parameters.h"
 #include "mqi/values.h"
+#include "vocabulary/fields_levels.h"
 #include "vocabulary/mqsc_tables.h"
 #include "vocabulary/values_mqsc_common.h"
 #include "vocabulary/values_mqsc_queues.h"
 
 namespace {
 
-constexpr MqscLevel ANY = mqscLevel();
-constexpr MqscLevel ZOS = mqscLevel(MQSC_CAP_ZOS);
-constexpr MqscLevel DIST = mqscLevel(MQSC_CAP_DIST);
-constexpr MqscLevel QSG = mqscLevel(MQSC_CAP_ZOS, MQSC_CAP_QSG);
-constexpr MqscLevel CLUS = mqscLevel(MQSC_CAP_CLUSTER);
-constexpr MqscLevel V600 = mqscLevel(MQSC_CAP_V600);
-constexpr MqscLevel V700 = mqscLevel(MQSC_CAP_V700);
-constexpr MqscLevel V710 = mqscLevel(MQSC_CAP_V710);
-constexpr MqscLevel V750 = mqscLevel(MQSC_CAP_V750);
-constexpr MqscLevel V911 = mqscLevel(MQSC_CAP_V911);
-constexpr MqscLevel V930 = mqscLevel(MQSC_CAP_V930);
-constexpr MqscLevel V943 = mqscLevel(MQSC_CAP_V943);
-constexpr MqscLevel DIST600 = mqscLevel(MQSC_CAP_DIST, MQSC_CAP_V600);
-constexpr MqscLevel DIST800 = mqscLevel(MQSC_CAP_DIST, MQSC_CAP_V800);
-constexpr MqscLevel DIST902 = mqscLevel(MQSC_CAP_DIST, MQSC_CAP_V902);
-constexpr MqscLevel DIST915 = mqscLevel(MQSC_CAP_DIST, MQSC_CAP_V915);
-constexpr MqscLevel STRMQ = mqscLevel(MQSC_CAP_STREAMQ);
-
-constexpr uint32_t TIME = MQSC_FLD_TIME;
-constexpr uint32_t BY_OBJECT = MQSC_FLD_BY_OBJECT;
-
-const MqscObjectDesc* const QUEUE = &ObjDescQueue;
+using namespace fieldlevel;
 
 // TYPE selects queue types on DISPLAY and the kind of MOVE QLOCAL.
 const MqscValue ValsQueueType[] = {
@@ -272,7 +252,7 @@ MqscField QueueFields[] = {
     mqscField(V750, "d D*A*", "q l", "s", "CLCHNAME"),
     mqscField(CLUS, "d", "q", "s", "CLUSDATE", nullptr, nullptr, TIME),
     mqscField(CLUS, "d", "q l r a", "q", "CLUSINFO"),
-    mqscField(CLUS, "d+D*A*", "q l r a", "s", "CLUSNL", nullptr, &ObjDescNamelist),
+    mqscField(CLUS, "d+D*A*", "q l r a", "s", "CLUSNL", nullptr, NAMELIST),
     mqscField(CLUS, "d", "q", "s", "CLUSQMGR"),
     mqscField(CLUS, "d", "q", "i", "CLUSQT", ValsClusQType),
     mqscField(CLUS, "d+D*A*", "q l r a", "s", "CLUSTER"),
@@ -318,7 +298,7 @@ MqscField QueueFields[] = {
     mqscField(ANY, "d", "q l", "i", "OPPROCS"),
     mqscField(V943, "d D*A*", "q l m", "s", "OTELPCTL"),
     mqscField(V943, "d D*A*", "q l m", "s", "OTELTRAC"),
-    mqscField(ANY, "d D*A*", "q l m", "s", "PROCESS", nullptr, &ObjDescProcess),
+    mqscField(ANY, "d D*A*", "q l m", "s", "PROCESS", nullptr, PROCESS),
     mqscField(V700, "d D*A*", "q l m a", "i", "PROPCTL", ValsPropCtl),
     mqscField(ZOS, "d+", "q l m", "i", "PSID"),
     mqscField(ANY, "X", "q l", "q", "PURGE"),

@@ -4,17 +4,13 @@
 // Columns: level, verbs, object classes, type, name, values, named object, flags.
 #include "mqi/parameters.h"
 #include "mqi/values.h"
+#include "vocabulary/fields_levels.h"
 #include "vocabulary/mqsc_tables.h"
 #include "vocabulary/values_mqsc_common.h"
 
 namespace {
 
-constexpr MqscLevel ANY = mqscLevel();
-constexpr MqscLevel QSG = mqscLevel(MQSC_CAP_ZOS, MQSC_CAP_QSG);
-constexpr MqscLevel V710 = mqscLevel(MQSC_CAP_V710);
-constexpr MqscLevel V800 = mqscLevel(MQSC_CAP_V800);
-
-constexpr uint32_t TIME = MQSC_FLD_TIME;
+using namespace fieldlevel;
 
 const MqscValue ValsCfConLos[] = {
     mqscValue(MQCFCONLOS_ASQMGR, "As queue manager", "ASQMGR"),

@@ -3,15 +3,13 @@
 // Columns: level, verbs, object classes, type, name, values, named object, flags.
 #include "mqi/parameters.h"
 #include "mqi/values.h"
+#include "vocabulary/fields_levels.h"
 #include "vocabulary/mqsc_tables.h"
 #include "vocabulary/values_mqsc_common.h"
 
 namespace {
 
-constexpr MqscLevel ANY = mqscLevel();
-constexpr MqscLevel QSG = mqscLevel(MQSC_CAP_ZOS, MQSC_CAP_QSG);
-constexpr MqscLevel V800 = mqscLevel(MQSC_CAP_V800);
-constexpr MqscLevel DIST902 = mqscLevel(MQSC_CAP_DIST, MQSC_CAP_V902);
+using namespace fieldlevel;
 
 const MqscValue ValsLogCompression[] = {
     mqscValue(MQCOMPRESS_NONE, "None", "NONE"),
