@@ -467,7 +467,7 @@ MqscField QmgrFields[] = {
     mqscField(V530, "d A*", "", "s", "SSLKEYR"),
     mqscField(V600, "d A*", "", "i", "SSLRKEYC", nullptr, nullptr, MQSC_UNIT_BYTES),
     mqscField(ZOS, "d A*", "", "i", "SSLTASKS"),
-    mqscField(DIST600, "d A*", "", "i", "STATACLS", ValsMonLevelQmgr),
+    mqscField(V600, "d A*", "", "i", "STATACLS", ValsMonLevelQmgr),
     mqscField(V600, "d A*", "", "i", "STATCHL", ValsMonLevel, nullptr, BY_OBJECT),
     mqscField(V600, "d A*", "", "i", "STATINT", nullptr, nullptr, MQSC_UNIT_SECONDS),
     mqscField(DIST600, "d A*", "", "i", "STATMQI", ValsOnOff),
