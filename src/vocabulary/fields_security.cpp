@@ -316,10 +316,10 @@ MqscField AuthInfoFields[] = {
 // DISPLAY, SET and DELETE AUTHREC name the profile with PROFILE(...), not with a
 // bracketed operand.
 MqscField AuthRecFields[] = {
+    mqscField(DIST710, "d", "", "a", "ALL"),
     mqscField(DIST710, "t*", "", "l", "AUTHADD", ValsAuthority),
     mqscField(DIST710, "d", "", "l", "AUTHLIST", ValsAuthority),
     mqscField(DIST710, "t*", "", "l", "AUTHRMV", ValsAuthority),
-    mqscField(DIST710, "d", "", "a", "ALL"),
     mqscField(DIST710, "d", "", "s", "ENTITY"),
     mqscField(DIST710, "d", "", "i", "ENTTYPE", ValsEntType),
     mqscField(DIST710, "d*t*X*", "", "s", "GROUP"),
