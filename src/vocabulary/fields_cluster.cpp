@@ -135,7 +135,6 @@ MqscField ClusQmgrFields[] = {
 // REFRESH CLUSTER(name) and RESET CLUSTER(name): the cluster is the operand.
 MqscField ClusterFields[] = {
     mqscField(ANY, "r*", "", "i", "ACTION", ValsResetAction),
-    mqscField(ANY, "F r", "", "R", "CLUSTER"),
     mqscField(QSG, "F*r*", "", "q", "CMDSCOPE"),
     mqscField(ANY, "r*", "", "s", "QMID"),
     mqscField(ANY, "r*", "", "s", "QMNAME"),

@@ -375,7 +375,6 @@ MqscField SecurityFields[] = {
     mqscField(ZOS, "d", "", "a", "ALL"),
     mqscField(QSG, "d*A*F*V*", "", "q", "CMDSCOPE"),
     mqscField(ZOS, "d A*", "", "i", "INTERVAL", nullptr, nullptr, MINS),
-    mqscField(ANY, "F V", "", "R", "SECURITY"),
     mqscField(ZOS, "d", "", "s", "SWITCHES"),
     mqscField(ZOS, "d A*", "", "i", "TIMEOUT", nullptr, nullptr, MINS),
     mqscField(ANY, "F*", "", "i", "TYPE", ValsSecType),

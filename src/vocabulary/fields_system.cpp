@@ -34,7 +34,6 @@ MqscField TraceFields[] = {
     mqscField(ZOS, "d*s*S*", "", "l", "RMID"),
     mqscField(ZOS, "s*", "", "l", "TDATA"),
     mqscField(ZOS, "d*S*A*", "", "l", "TNO"),
-    mqscField(ZOS, "d", "", "R", "TRACE"),
     mqscField(ZOS, "d*s*S*", "", "l", "USERID"),
     MQSC_FIELDS_END,
 };
@@ -59,7 +58,6 @@ MqscField TpipeFields[] = {
     mqscField(QSG, "r*", "", "q", "CMDSCOPE"),
     mqscField(ZOS, "r*", "", "s", "RCVSEQ"),
     mqscField(ZOS, "r*", "", "s", "SENDSEQ"),
-    mqscField(ZOS, "r", "", "R", "TPIPE"),
     mqscField(ZOS, "r*", "", "s", "XCFGNAME"),
     mqscField(ZOS, "r*", "", "s", "XCFMNAME"),
     MQSC_FIELDS_END,
