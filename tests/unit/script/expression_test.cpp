@@ -266,6 +266,8 @@ TEST_F(Expressions, ArraysUseInternalNames) {
   // Padding: a three-character name fills to 8 bytes before the subscripts.
   n = expBuildVariableName("@ab", 3, subs, 1, name, sizeof name);
   EXPECT_EQ(n, 8 + 4);
+  std::string longArray = "@" + std::string(EXP_MAX_NAME, 'x');
+  EXPECT_EQ(eval(longArray + "[1]"), "error: Array name '" + longArray.substr(0, 40) + "...' is longer than 100 characters");
   std::string longName(EXP_MAX_NAME + 1, 'x');
   EXPECT_EQ(expBuildVariableName(longName.c_str(), EXP_MAX_NAME + 1, subs, 1, name, sizeof name), -1);
 }
