@@ -49,6 +49,7 @@ void setDefaults(CslConsole* ctx, int fileMode) {
   ctx->run.startupFlags = CSL_SU_STARTING;
   ctx->run.summary = CSL_SUM_DEFAULT;
   ctx->run.implicitConnect = 1;
+  std::snprintf(ctx->run.pyloQueue, sizeof ctx->run.pyloQueue, "KESTA.PYLO.COMMAND.QUEUE");
   cslSetDefaultSettings(&ctx->set);
   ctx->display.height = 25;
   if (fileMode) ctx->set.separator = SEP_MSG;

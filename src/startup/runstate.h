@@ -59,6 +59,7 @@ struct CslRunState {
   char* entryBuffer;   // command entry, CSL_ENTRY_SIZE bytes
   char* secondBuffer;  // second command buffer, CSL_ENTRY_SIZE bytes
   char* outputLine;    // CSL_OUTLINE_SIZE bytes
+  char pyloQueue[49];  // command queue of the companion event processor
   ReadContext* mainContext;
   void* currentFrame;  // executing frame of the script reader
 };
