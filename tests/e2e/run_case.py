@@ -13,6 +13,7 @@ A case file is a series of sections, each opened by a line "=== <name> [argument
   === expect-file <path>  the expected content of a file after the run
   === contains        lines that must each appear somewhere in standard output
   === absent          lines that must not appear in standard output
+  === stderr-contains lines that must each appear somewhere in standard error
 
 Every run gets a fresh private folder holding TAMLOCFG and MQSIM_HOME, and the
 library variables point at the built simulated queue manager.  In texts, {TMP}
@@ -121,6 +122,11 @@ def main():
                 for line in body.splitlines():
                     if mask(line) not in mask(out):
                         print(f"missing from stdout: {line!r}")
+                        ok = False
+            elif name == "stderr-contains":
+                for line in body.splitlines():
+                    if mask(line) not in mask(err):
+                        print(f"missing from stderr: {line!r}")
                         ok = False
             elif name == "absent":
                 for line in body.splitlines():
