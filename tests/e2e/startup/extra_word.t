@@ -2,5 +2,8 @@
 === args
 -f leftover
 === stdout
+=== stderr-contains
+Unrecognised parameter 'leftover'
+Usage: TAMLO <Optional flags as below>
 === status
 132
