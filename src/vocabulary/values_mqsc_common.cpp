@@ -82,3 +82,44 @@ const MqscValue ValsQsgDisp[] = {
     mqscValue(MQQSGD_ALL, "All", "ALL"),
     MQSC_VALUES_END,
 };
+
+// States and types that queue, connection and handle status displays share.
+// Application types as these displays name them.
+const MqscValue ValsStatusApplType[] = {
+    mqscValue(MQAT_BATCH, "Batch", "BATCH"),
+    mqscValue(MQAT_CHANNEL_INITIATOR, "Channel initiator", "CHINIT"),
+    mqscValue(MQAT_CICS, "CICS", "CICS"),
+    mqscValue(MQAT_IMS, "IMS", "IMS"),
+    mqscValue(MQAT_RRS_BATCH, "RRS batch", "RRSBATCH"),
+    mqscValue(MQAT_QMGR, "System", "SYSTEM"),
+    mqscValue(MQAT_SYSTEM_EXTENSION, "System extension", "SYSTEMEXT"),
+    mqscValue(MQAT_USER, "User", "USER"),
+    MQSC_VALUES_END,
+};
+
+const MqscValue ValsAsyncState[] = {
+    mqscValue(MQAS_ACTIVE, "Active", "ACTIVE"),
+    mqscValue(MQAS_INACTIVE, "Inactive", "INACTIVE"),
+    mqscValue(MQAS_NONE, "None", "NONE"),
+    mqscValue(MQAS_STARTED, "Started", "STARTED"),
+    mqscValue(MQAS_START_WAIT, "Start wait", "STARTWAIT"),
+    mqscValue(MQAS_STOPPED, "Stopped", "STOPPED"),
+    mqscValue(MQAS_SUSPENDED, "Suspended", "SUSPENDED"),
+    mqscValue(MQAS_SUSPENDED_TEMPORARY, "Suspended temporarily", "SUSPTEMP"),
+    MQSC_VALUES_END,
+};
+
+const MqscValue ValsHandleState[] = {
+    mqscValue(MQHSTATE_ACTIVE, "Active", "ACTIVE"),
+    mqscValue(MQHSTATE_INACTIVE, "Inactive", "INACTIVE"),
+    MQSC_VALUES_END,
+};
+
+const MqscValue ValsUowType[] = {
+    mqscValue(MQUOWT_Q_MGR, "Qmgr", "QMGR"),
+    mqscValue(MQUOWT_CICS, "CICS", "CICS"),
+    mqscValue(MQUOWT_RRS, "RRS", "RRS"),
+    mqscValue(MQUOWT_IMS, "IMS", "IMS"),
+    mqscValue(MQUOWT_XA, "XA", "XA"),
+    MQSC_VALUES_END,
+};

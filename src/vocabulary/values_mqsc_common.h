@@ -96,3 +96,9 @@ extern const MqscValue ValsQmgrOnOff[];       // QMGR (objects) ON OFF NONE (que
 extern const MqscValue ValsMonLevel[];        // QMGR (objects) OFF LOW MEDIUM HIGH NONE (queue manager)
 extern const MqscValue ValsMonLevelQmgr[];    // QMGR OFF LOW MEDIUM HIGH (auto-defined cluster senders)
 extern const MqscValue ValsQsgDisp[];         // QMGR COPY GROUP SHARED PRIVATE LIVE ALL
+
+// Status displays of queues, connections and handles.
+extern const MqscValue ValsStatusApplType[];  // BATCH CHINIT CICS IMS RRSBATCH SYSTEM SYSTEMEXT USER
+extern const MqscValue ValsAsyncState[];      // asynchronous consumer states (ASTATE)
+extern const MqscValue ValsHandleState[];     // ACTIVE INACTIVE (HSTATE)
+extern const MqscValue ValsUowType[];         // QMGR CICS RRS IMS XA (URTYPE)
