@@ -61,13 +61,6 @@ std::deque<StoredMessage>::iterator Find(QueueRuntime& rt, const ObjHandle& h, M
   return rt.msgs.end();
 }
 
-// GET inhibited on the queue (or on the alias it was opened through).
-bool GetInhibited(Connection& c, const ObjHandle& h) {
-  std::lock_guard<std::mutex> l(c.qm->mu);
-  MqObject* q = FindQueue(*c.qm, h.objName);
-  MqObject* base = FindQueue(*c.qm, h.qName);
-  return (q && q->Get("GET") == "DISABLED") || (base && base->Get("GET") == "DISABLED");
-}
 
 MQLONG Get(Connection& c, ObjHandle& h, MQMD* md, MQGMO* gmo, MQLONG length, void* buffer, PMQLONG dataLength,
            MQLONG* cc) {
@@ -77,7 +70,7 @@ MQLONG Get(Connection& c, ObjHandle& h, MQMD* md, MQGMO* gmo, MQLONG length, voi
   if (!h.rt) return browse ? MQRC_NOT_OPEN_FOR_BROWSE : MQRC_NOT_OPEN_FOR_INPUT;
   if (browse && !(h.options & MQOO_BROWSE)) return MQRC_NOT_OPEN_FOR_BROWSE;
   if (!browse && !OpenForInput(h)) return MQRC_NOT_OPEN_FOR_INPUT;
-  if (!browse && GetInhibited(c, h)) return MQRC_GET_INHIBITED;
+  if (!browse && (h.rt->getInhibited || h.aliasGetInhibited)) return MQRC_GET_INHIBITED;
   Selector sel;
   MQLONG match = gmo->Version >= 2 ? gmo->MatchOptions : MQMO_MATCH_MSG_ID | MQMO_MATCH_CORREL_ID;
   sel.byMsgId = (match & MQMO_MATCH_MSG_ID) && !AllZero(md->MsgId);

@@ -176,6 +176,7 @@ MQLONG SetAttrs(Connection& c, ObjHandle& h, MQLONG count, PMQLONG sels, MQLONG 
     }
   }
   *o = std::move(copy);
+  SyncRuntime(*o);
   SaveDefinitions(qm);
   return MQRC_NONE;
 }

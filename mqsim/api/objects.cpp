@@ -101,6 +101,7 @@ MQLONG OpenLocalQueue(Connection& c, MQOD* od, MQLONG options, ObjHandle* h) {
     MqObject* base = FindQueue(qm, q->Get("TARGET"));
     if (!base) return MQRC_UNKNOWN_ALIAS_BASE_Q;
     if (base->subtype != QL) return MQRC_ALIAS_BASE_Q_TYPE_ERROR;
+    h->aliasGetInhibited = q->Get("GET") == "DISABLED";
     q = base;
   }
   h->qName = q->name;

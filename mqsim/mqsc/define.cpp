@@ -248,6 +248,7 @@ void RunDefine(Cmd& c) {
     if (c.obj->cls == ObjClass::Queue) obj->Set("DEFTYPE", old->Get("DEFTYPE"));
   }
   if (c.obj->cls == ObjClass::Queue && sub == QL && !obj->rt) AttachRuntime(*obj);
+  SyncRuntime(*obj);
   c.qm.store.Insert(std::move(obj));
   Saved(c, msg.created);
 }
@@ -270,6 +271,7 @@ void RunAlter(Cmd& c) {
   }
   Stamp(copy, false);
   *o = std::move(copy);
+  SyncRuntime(*o);
   Saved(c, MessagesOf(c.obj->cls).changed);
 }
 

@@ -7,7 +7,9 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 #include "mqsc/exec.h"
 #include "mqsc/parse.h"
@@ -134,7 +136,13 @@ void Responder::Send(PcfWriter& w) {
   ToField(m.md.ReplyToQMgr, 48, qm_.name);
   StampContext(m.md, "amqpcsea", "mqm");
   m.data = w.Data();
-  Enqueue(*reply_, std::move(m), 0, nullptr);
+  // A full reply queue holds the command server back until the requester has
+  // read some replies (for at most a minute), rather than losing replies.
+  for (int waited = 0; waited < 60000; waited += 2) {
+    MQLONG rc = Enqueue(*reply_, m, 0, nullptr);
+    if (rc != MQRC_Q_FULL) return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
 }
 
 void StartCommandServer(QueueManager& qm) {

@@ -29,6 +29,7 @@ struct ObjHandle {
   QueueManager* target = nullptr;  // queue manager owning qName (may be another one)
   std::shared_ptr<QueueRuntime> rt;
   bool tempDynamic = false;        // a temporary dynamic queue made by this open
+  bool aliasGetInhibited = false;  // opened through an alias queue with GET(DISABLED)
   uint64_t browseSeq = 0;          // browse cursor (0: before the first message)
 };
 
@@ -93,6 +94,8 @@ bool SaveDefinitions(QueueManager& qm);
 MqObject* FindQueue(QueueManager& qm, const std::string& name);
 // Makes a new local queue's run-time state.
 void AttachRuntime(MqObject& obj);
+// Copies the definition's attributes that gets check into its run-time state.
+void SyncRuntime(const MqObject& obj);
 
 // A new 24-byte message identifier of this queue manager.
 void NewMessageId(QueueManager& qm, MQBYTE* id);

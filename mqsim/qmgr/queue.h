@@ -1,6 +1,7 @@
 // The run-time side of a local queue: its messages (in priority then arrival
 // order), open counts, statistics, and the condition that wakes waiting getters.
 #pragma once
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -28,6 +29,7 @@ struct QueueRuntime {
   int inputCount = 0;               // IPPROCS
   int outputCount = 0;              // OPPROCS
   bool exclusive = false;           // opened for exclusive input
+  std::atomic<bool> getInhibited{false};  // GET(DISABLED), kept by SyncRuntime
   int uncommitted = 0;              // messages put or got under syncpoint, not yet resolved
   // Statistics since the last reset (RESET QSTATS) and the last put/get stamps.
   int64_t enqCount = 0, deqCount = 0, highDepth = 0;

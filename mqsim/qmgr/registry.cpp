@@ -207,7 +207,14 @@ MqObject* FindQueue(QueueManager& qm, const std::string& name) {
   return qm.store.Find(ObjClass::Queue, name);
 }
 
-void AttachRuntime(MqObject& obj) { obj.rt = std::make_shared<QueueRuntime>(); }
+void AttachRuntime(MqObject& obj) {
+  obj.rt = std::make_shared<QueueRuntime>();
+  SyncRuntime(obj);
+}
+
+void SyncRuntime(const MqObject& obj) {
+  if (obj.rt) obj.rt->getInhibited = obj.Get("GET") == "DISABLED";
+}
 
 void NewMessageId(QueueManager& qm, MQBYTE* id) {
   // "AMQ " + the queue manager name (12 characters) + 8 bytes unique in the process.
