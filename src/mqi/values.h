@@ -426,7 +426,7 @@ constexpr int32_t MQDLV_ALL_AVAIL = 3;
 
 // Publication and subscription scope
 constexpr int32_t MQSCOPE_ALL       = 0;
-constexpr int32_t MQSCOPE_AS_PARENT = 0;
+constexpr int32_t MQSCOPE_AS_PARENT = 1;
 constexpr int32_t MQSCOPE_QMGR      = 4;
 
 // Subscription types

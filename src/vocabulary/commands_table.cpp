@@ -270,7 +270,7 @@ MqscCommand Commands[] = {
     mq(kZos, MQSC_VERB_SET, "SET", "", o, "ARCHIVE", "", "", ArchiveFields),
     mq(kDist710, MQSC_VERB_SET, "SET", "", o, "AUTHREC", "", "", AuthRecFields),
     mq(kV710, MQSC_VERB_SET, "SET", "", o, "CHLAUTH", "", "*", ChlAuthFields),
-    mq(kZos, MQSC_VERB_SET, "SET", "", o, "LOG", "", "", LogFields),
+    mq(kAll, MQSC_VERB_SET, "SET", "", o, "LOG", "", "", LogFields),  // z/OS, and SET LOG ARCHIVED elsewhere
     mq(kDist750, MQSC_VERB_SET, "SET", "", o, "POLICY", "", "*", PolicyFields),
     mq(kZos, MQSC_VERB_SET, "SET", "", o, "SYSTEM", "", "", SystemFields),
 

@@ -64,37 +64,6 @@ const MqscValue ValsNSubHist[] = {
     MQSC_VALUES_END,
 };
 
-// APPLTYPE of a connection uses MQSC names of its own.
-const MqscValue ValsConnApplType[] = {
-    mqscValue(MQAT_BATCH, "Batch", "BATCH"),
-    mqscValue(MQAT_RRS_BATCH, "RRS batch", "RRSBATCH"),
-    mqscValue(MQAT_CICS, "CICS", "CICS"),
-    mqscValue(MQAT_IMS, "IMS", "IMS"),
-    mqscValue(MQAT_CHANNEL_INITIATOR, "Channel initiator", "CHINIT"),
-    mqscValue(MQAT_QMGR, "Queue manager", "SYSTEM"),
-    mqscValue(MQAT_SYSTEM_EXTENSION, "System extension", "SYSTEMEXT"),
-    mqscValue(MQAT_USER, "User", "USER"),
-    MQSC_VALUES_END,
-};
-
-const MqscValue ValsAState[] = {
-    mqscValue(MQAS_ACTIVE, "Active", "ACTIVE"),
-    mqscValue(MQAS_INACTIVE, "Inactive", "INACTIVE"),
-    mqscValue(MQAS_NONE, "None", "NONE"),
-    mqscValue(MQAS_STARTED, "Started", "STARTED"),
-    mqscValue(MQAS_START_WAIT, "Start wait", "STARTWAIT"),
-    mqscValue(MQAS_STOPPED, "Stopped", "STOPPED"),
-    mqscValue(MQAS_SUSPENDED, "Suspended", "SUSPENDED"),
-    mqscValue(MQAS_SUSPENDED_TEMPORARY, "Suspended temporarily", "SUSPTEMP"),
-    MQSC_VALUES_END,
-};
-
-const MqscValue ValsHState[] = {
-    mqscValue(MQHSTATE_ACTIVE, "Active", "ACTIVE"),
-    mqscValue(MQHSTATE_INACTIVE, "Inactive", "INACTIVE"),
-    MQSC_VALUES_END,
-};
-
 const MqscValue ValsConnObjType[] = {
     mqscValue(MQOT_Q, "Queue", "QUEUE"),
     mqscValue(MQOT_NAMELIST, "Namelist", "NAMELIST"),
@@ -139,15 +108,6 @@ const MqscValue ValsUrDisp[] = {
     MQSC_VALUES_END,
 };
 
-const MqscValue ValsUrType[] = {
-    mqscValue(MQUOWT_Q_MGR, "Queue manager", "QMGR"),
-    mqscValue(MQUOWT_CICS, "CICS", "CICS"),
-    mqscValue(MQUOWT_RRS, "RRS", "RRS"),
-    mqscValue(MQUOWT_IMS, "IMS", "IMS"),
-    mqscValue(MQUOWT_XA, "XA", "XA"),
-    MQSC_VALUES_END,
-};
-
 }  // namespace
 
 MqscField CommInfoFields[] = {
@@ -182,9 +142,9 @@ MqscField ConnFields[] = {
     mqscField(V600, "d", "", "a", "ALL"),
     mqscField(V800, "d", "", "s", "APPLDESC"),
     mqscField(V600, "d", "", "s", "APPLTAG"),
-    mqscField(V600, "d", "", "i", "APPLTYPE", ValsConnApplType),
+    mqscField(V600, "d", "", "i", "APPLTYPE", ValsStatusApplType),
     mqscField(ZOS, "d", "", "s", "ASID"),
-    mqscField(V700, "d", "", "i", "ASTATE", ValsAState),
+    mqscField(V700, "d", "", "i", "ASTATE", ValsAsyncState),
     mqscField(V600, "d", "", "s", "CHANNEL", nullptr, &ObjDescChannel),
     mqscField(DIST710, "d", "", "s", "CLIENTID"),
     mqscField(QSG, "d*", "", "q", "CMDSCOPE"),
@@ -196,7 +156,7 @@ MqscField ConnFields[] = {
     mqscField(V700, "d", "", "s", "DESTQMGR"),
     mqscField(V600, "d S*", "", "s", "EXTCONN"),
     mqscField(V600, "d", "", "s", "EXTURID"),
-    mqscField(V600, "d", "", "i", "HSTATE", ValsHState),
+    mqscField(V600, "d", "", "i", "HSTATE", ValsHandleState),
     mqscField(ZOS, "d", "", "s", "NID"),
     mqscField(V600, "d", "", "s", "OBJNAME"),
     mqscField(V600, "d", "", "i", "OBJTYPE", ValsConnObjType),
@@ -221,7 +181,7 @@ MqscField ConnFields[] = {
     mqscField(V600, "d", "", "s", "UOWSTDA", nullptr, nullptr, TIME),
     mqscField(V600, "d", "", "s", "UOWSTTI", nullptr, nullptr, TIME),
     mqscField(QSG, "d*", "", "i", "URDISP", ValsUrDisp),
-    mqscField(V600, "d", "", "i", "URTYPE", ValsUrType),
+    mqscField(V600, "d", "", "i", "URTYPE", ValsUowType),
     mqscField(V600, "d", "", "s", "USERID"),
     mqscField(V600, "d*", "", "w", "WHERE"),
     MQSC_FIELDS_END,
