@@ -70,7 +70,7 @@ bool Option(Cmd& c, const char* kw, Names allowed, std::string* value, const cha
   return true;
 }
 
-std::string YesNo(bool b) { return b ? "YES" : "NO"; }
+const char* YesNo(bool b) { return b ? "YES" : "NO"; }
 
 Field& AddKey(Record& r, std::string_view name, std::string_view value, bool numeric = false) {
   Field& f = r.Add(name, value, numeric);
