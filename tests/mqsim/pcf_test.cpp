@@ -1,0 +1,144 @@
+// Plain PCF commands of the command server and its answers to malformed messages.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "helpers.h"
+
+using namespace simtest;
+
+namespace {
+
+class PcfCommands : public ::testing::Test {
+ protected:
+  std::string qm = NewQueueManager();
+  Conn c{qm};
+};
+
+TEST_F(PcfCommands, InquireQueueManagerAnswersCommandLevelAndPlatform) {
+  for (MQLONG version : {MQCFH_VERSION_3, MQCFH_VERSION_1}) {
+    std::vector<Response> r = c.Send(Pcf(MQCMD_INQUIRE_Q_MGR, MQCFT_COMMAND_XR, version)
+                                         .IntList(MQIACF_Q_MGR_ATTRS, {MQIA_COMMAND_LEVEL, MQIA_PLATFORM})
+                                         .data);
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].command, MQCMD_INQUIRE_Q_MGR);
+    EXPECT_EQ(r[0].control, MQCFC_LAST);
+    EXPECT_EQ(r[0].compCode, MQCC_OK);
+    EXPECT_EQ(r[0].Str(MQCA_Q_MGR_NAME), qm);
+    EXPECT_EQ(r[0].Int(MQIA_COMMAND_LEVEL), 942);
+    EXPECT_EQ(r[0].Int(MQIA_PLATFORM), MQPL_UNIX);
+    EXPECT_FALSE(r[0].Has(MQIA_CODED_CHAR_SET_ID));  // only what was asked for
+  }
+}
+
+TEST_F(PcfCommands, InquireQueueGenericWithDepth) {
+  c.One("DEFINE QLOCAL(PCF.A)");
+  c.One("DEFINE QLOCAL(PCF.B)");
+  c.One("DEFINE QALIAS(PCF.C) TARGET(PCF.A)");
+  MQHOBJ o = c.Open("PCF.B", MQOO_OUTPUT);
+  c.Put(o, "x");
+  c.Put(o, "y");
+  std::vector<Response> r = c.Send(
+      Pcf(MQCMD_INQUIRE_Q).Str(MQCA_Q_NAME, "PCF.*").IntList(MQIACF_Q_ATTRS, {MQIA_CURRENT_Q_DEPTH}).data);
+  ASSERT_EQ(r.size(), 3u);
+  EXPECT_EQ(r[0].Str(MQCA_Q_NAME), "PCF.A");
+  EXPECT_EQ(r[0].Int(MQIA_Q_TYPE), MQQT_LOCAL);
+  EXPECT_EQ(r[1].Int(MQIA_CURRENT_Q_DEPTH), 2);
+  EXPECT_EQ(r[2].Int(MQIA_Q_TYPE), MQQT_ALIAS);
+  EXPECT_FALSE(r[2].Has(MQIA_CURRENT_Q_DEPTH));
+  EXPECT_EQ(r[1].control, MQCFC_NOT_LAST);
+  EXPECT_EQ(r[2].control, MQCFC_LAST);
+  std::vector<Response> none = c.Send(Pcf(MQCMD_INQUIRE_Q).Str(MQCA_Q_NAME, "NOPE.*").data);
+  ASSERT_EQ(none.size(), 1u);
+  EXPECT_EQ(none[0].compCode, MQCC_FAILED);
+  EXPECT_EQ(none[0].reason, MQRC_UNKNOWN_OBJECT_NAME);
+}
+
+TEST_F(PcfCommands, ClearAndResetStatistics) {
+  c.One("DEFINE QLOCAL(PCF.CLR)");
+  MQHOBJ o = c.Open("PCF.CLR", MQOO_OUTPUT);
+  for (int i = 0; i < 3; ++i) c.Put(o, "m");
+  auto clear = [&](const std::string& q) {
+    std::vector<Response> r = c.Send(Pcf(MQCMD_CLEAR_Q).Str(MQCA_Q_NAME, q).data);
+    EXPECT_EQ(r.size(), 1u);
+    return r.empty() ? -1 : r[0].reason;
+  };
+  EXPECT_EQ(clear("PCF.CLR"), MQRC_OBJECT_IN_USE);
+  std::vector<Response> stats = c.Send(Pcf(MQCMD_RESET_Q_STATS).Str(MQCA_Q_NAME, "PCF.CLR").data);
+  ASSERT_EQ(stats.size(), 1u);
+  EXPECT_EQ(stats[0].Int(MQIA_MSG_ENQ_COUNT), 3);
+  EXPECT_EQ(stats[0].Int(MQIA_HIGH_Q_DEPTH), 3);
+  stats = c.Send(Pcf(MQCMD_RESET_Q_STATS).Str(MQCA_Q_NAME, "PCF.CLR").data);
+  EXPECT_EQ(stats[0].Int(MQIA_MSG_ENQ_COUNT), 0);
+  c.Close(&o);
+  EXPECT_EQ(clear("PCF.CLR"), MQRC_NONE);
+  EXPECT_EQ(c.Depth("PCF.CLR"), 0);
+  EXPECT_EQ(clear("NO.SUCH.Q"), MQRC_UNKNOWN_OBJECT_NAME);
+  EXPECT_EQ(clear("SYSTEM.DEFAULT.ALIAS.QUEUE"), MQRCCF_Q_WRONG_TYPE);
+}
+
+TEST_F(PcfCommands, NameInquiriesOfOtherObjectTypes) {
+  struct Row { MQLONG command, nameId; const char* pattern; const char* first; };
+  const Row rows[] = {
+      {MQCMD_INQUIRE_CHANNEL, MQCACH_CHANNEL_NAME, "SYSTEM.DEF.S*", "SYSTEM.DEF.SENDER"},
+      {MQCMD_INQUIRE_NAMELIST, MQCA_NAMELIST_NAME, "*", "SYSTEM.DEFAULT.NAMELIST"},
+      {MQCMD_INQUIRE_PROCESS, MQCA_PROCESS_NAME, "*", "SYSTEM.DEFAULT.PROCESS"},
+      {MQCMD_INQUIRE_AUTH_INFO, MQCA_AUTH_INFO_NAME, "*", "SYSTEM.DEFAULT.AUTHINFO.CRLLDAP"},
+      {MQCMD_INQUIRE_TOPIC, MQCA_TOPIC_NAME, "*", "SYSTEM.BASE.TOPIC"},
+  };
+  for (const Row& row : rows) {
+    std::vector<Response> r = c.Send(Pcf(row.command).Str(row.nameId, row.pattern).data);
+    ASSERT_FALSE(r.empty());
+    EXPECT_EQ(r[0].Str(row.nameId), row.first) << row.command;
+    EXPECT_EQ(r.back().control, MQCFC_LAST);
+  }
+}
+
+TEST_F(PcfCommands, MalformedMessagesGetIbmReasonCodes) {
+  std::string good = Pcf(MQCMD_ESCAPE).Int(MQIACF_ESCAPE_TYPE, 1).Str(MQCACF_ESCAPE_TEXT, "PING QMGR").data;
+  auto with = [&](size_t offset, MQLONG value) {
+    std::string d = good;
+    memcpy(&d[offset], &value, 4);
+    return d;
+  };
+  struct Row { const char* what; std::string data; MQLONG reason; };
+  const Row rows[] = {
+      {"short header", good.substr(0, 20), MQRCCF_MSG_LENGTH_ERROR},
+      {"header type", with(0, 99), MQRCCF_CFH_TYPE_ERROR},
+      {"header length", with(4, 40), MQRCCF_CFH_LENGTH_ERROR},
+      {"header version", with(8, 7), MQRCCF_CFH_VERSION_ERROR},
+      {"count past the end", with(32, 5), MQRCCF_CFH_PARM_COUNT_ERROR},
+      {"integer length", with(36 + 4, 12), MQRCCF_CFIN_LENGTH_ERROR},
+      {"string length past the end", with(52 + 4, 4000), MQRCCF_CFST_LENGTH_ERROR},
+      {"string's own length", with(52 + 16, 999), MQRCCF_CFST_STRING_LENGTH_ERR},
+      {"structure type", with(52, 77), MQRCCF_STRUCTURE_TYPE_ERROR},
+      {"escape type", with(36 + 12, 2), MQRCCF_ESCAPE_TYPE_ERROR},
+      {"unknown command", with(12, 9999), MQRCCF_CFH_COMMAND_ERROR},
+      {"no parameters", Pcf(MQCMD_ESCAPE).data, MQRCCF_PARM_COUNT_TOO_SMALL},
+  };
+  for (const Row& row : rows) {
+    std::vector<Response> r = c.Send(row.data);
+    ASSERT_EQ(r.size(), 1u) << row.what;
+    EXPECT_EQ(r[0].compCode, MQCC_FAILED) << row.what;
+    EXPECT_EQ(r[0].reason, row.reason) << row.what;
+    EXPECT_EQ(r[0].control, MQCFC_LAST) << row.what;
+  }
+  std::vector<Response> text = c.Send("PING QMGR", MQFMT_STRING);
+  ASSERT_EQ(text.size(), 1u);
+  EXPECT_EQ(text[0].reason, MQRC_FORMAT_ERROR);
+  // The command server still works afterwards.
+  EXPECT_EQ(c.One("PING QMGR"), "AMQ8415I: Ping Queue Manager command complete.");
+}
+
+TEST_F(PcfCommands, OverLongEscapeTextIsASyntaxErrorNotACrash) {
+  std::string huge = "DEFINE QLOCAL(" + std::string(70000, 'A') + ")";
+  std::vector<Response> r = c.Mqsc(huge);
+  ASSERT_EQ(r.size(), 1u);
+  EXPECT_EQ(r[0].reason, MQRCCF_COMMAND_FAILED);
+  EXPECT_EQ(r[0].text.substr(0, 8), "AMQ8405I");
+  std::vector<Response> parens = c.Mqsc("DISPLAY QLOCAL(((((");
+  ASSERT_EQ(parens.size(), 1u);
+  EXPECT_EQ(parens[0].text.substr(0, 8), "AMQ8405I");
+}
+
+}  // namespace
