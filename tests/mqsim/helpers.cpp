@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,8 @@ std::string Home() {
     const char* d = mkdtemp(tmpl);
     std::string h = d ? d : "/tmp/mqsim-test";
     setenv("MQSIM_HOME", h.c_str(), 1);
+    static std::string removeAtExit = h;
+    atexit([] { std::filesystem::remove_all(removeAtExit); });
     return h;
   }();
   return home;
