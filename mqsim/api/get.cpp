@@ -139,14 +139,11 @@ MQLONG Get(Connection& c, ObjHandle& h, MQMD* md, MQGMO* gmo, MQLONG length, voi
 
 using namespace mqsim;
 
-extern "C" MQSIM_EXPORT void MQGET(MQHCONN Hconn, MQHOBJ Hobj, PMQVOID pMsgDesc, PMQVOID pGetMsgOpts, MQLONG BufferLength,
-                      PMQVOID pBuffer, PMQLONG pDataLength, PMQLONG pCompCode, PMQLONG pReason) {
-  CallGuard g(Hconn, pCompCode, pReason);
-  if (!g.ok()) return;
-  ObjHandle* h = FindHandle(g.conn(), Hobj);
-  if (!h) return Fail(pCompCode, pReason, MQRC_HOBJ_ERROR);
-  MQLONG cc = MQCC_FAILED;
-  MQLONG rc = Get(g.conn(), *h, static_cast<MQMD*>(pMsgDesc), static_cast<MQGMO*>(pGetMsgOpts), BufferLength,
-                  pBuffer, pDataLength, &cc);
-  SetResult(pCompCode, pReason, rc == MQRC_NONE ? MQCC_OK : cc, rc);
+extern "C" MQSIM_EXPORT void MQGET(MQHCONN Hconn, MQHOBJ Hobj, PMQVOID pMsgDesc, PMQVOID pGetMsgOpts,
+                                   MQLONG BufferLength, PMQVOID pBuffer, PMQLONG pDataLength, PMQLONG pCompCode,
+                                   PMQLONG pReason) {
+  OnHandle(Hconn, Hobj, pCompCode, pReason, [&](Connection& c, ObjHandle& h, MQLONG* cc) {
+    return Get(c, h, static_cast<MQMD*>(pMsgDesc), static_cast<MQGMO*>(pGetMsgOpts), BufferLength, pBuffer,
+               pDataLength, cc);
+  });
 }

@@ -34,6 +34,20 @@ ObjHandle* FindHandle(Connection& c, MQHOBJ hobj);
 void SetResult(PMQLONG compCode, PMQLONG reason, MQLONG cc, MQLONG rc);
 inline void Fail(PMQLONG compCode, PMQLONG reason, MQLONG rc) { SetResult(compCode, reason, MQCC_FAILED, rc); }
 
+// Runs an MQI call on an object handle: fn(connection, handle, &compCode) returns
+// the reason and sets the completion code it wants for a reason other than none
+// (MQCC_FAILED unless it says otherwise).
+template <class Fn>
+void OnHandle(MQHCONN hconn, MQHOBJ hobj, PMQLONG compCode, PMQLONG reason, Fn fn) {
+  CallGuard g(hconn, compCode, reason);
+  if (!g.ok()) return;
+  ObjHandle* h = FindHandle(g.conn(), hobj);
+  if (!h) return Fail(compCode, reason, MQRC_HOBJ_ERROR);
+  MQLONG cc = MQCC_FAILED;
+  MQLONG rc = fn(g.conn(), *h, &cc);
+  SetResult(compCode, reason, rc == MQRC_NONE ? MQCC_OK : cc, rc);
+}
+
 }  // namespace mqsim
 
 // The MQI entry points are the only symbols the library exports.

@@ -187,26 +187,18 @@ MQLONG SetAttrs(Connection& c, ObjHandle& h, MQLONG count, PMQLONG sels, MQLONG 
 
 using namespace mqsim;
 
-extern "C" MQSIM_EXPORT void MQINQ(MQHCONN Hconn, MQHOBJ Hobj, MQLONG SelectorCount, PMQLONG pSelectors, MQLONG IntAttrCount,
-                      PMQLONG pIntAttrs, MQLONG CharAttrLength, PMQCHAR pCharAttrs, PMQLONG pCompCode,
-                      PMQLONG pReason) {
-  CallGuard g(Hconn, pCompCode, pReason);
-  if (!g.ok()) return;
-  ObjHandle* h = FindHandle(g.conn(), Hobj);
-  if (!h) return Fail(pCompCode, pReason, MQRC_HOBJ_ERROR);
-  MQLONG cc = MQCC_FAILED;
-  MQLONG rc = Inquire(g.conn(), *h, SelectorCount, pSelectors, IntAttrCount, pIntAttrs, CharAttrLength,
-                      pCharAttrs, &cc);
-  SetResult(pCompCode, pReason, rc == MQRC_NONE ? MQCC_OK : cc, rc);
+extern "C" MQSIM_EXPORT void MQINQ(MQHCONN Hconn, MQHOBJ Hobj, MQLONG SelectorCount, PMQLONG pSelectors,
+                                   MQLONG IntAttrCount, PMQLONG pIntAttrs, MQLONG CharAttrLength,
+                                   PMQCHAR pCharAttrs, PMQLONG pCompCode, PMQLONG pReason) {
+  OnHandle(Hconn, Hobj, pCompCode, pReason, [&](Connection& c, ObjHandle& h, MQLONG* cc) {
+    return Inquire(c, h, SelectorCount, pSelectors, IntAttrCount, pIntAttrs, CharAttrLength, pCharAttrs, cc);
+  });
 }
 
-extern "C" MQSIM_EXPORT void MQSET(MQHCONN Hconn, MQHOBJ Hobj, MQLONG SelectorCount, PMQLONG pSelectors, MQLONG IntAttrCount,
-                      PMQLONG pIntAttrs, MQLONG CharAttrLength, PMQCHAR pCharAttrs, PMQLONG pCompCode,
-                      PMQLONG pReason) {
-  CallGuard g(Hconn, pCompCode, pReason);
-  if (!g.ok()) return;
-  ObjHandle* h = FindHandle(g.conn(), Hobj);
-  if (!h) return Fail(pCompCode, pReason, MQRC_HOBJ_ERROR);
-  MQLONG rc = SetAttrs(g.conn(), *h, SelectorCount, pSelectors, IntAttrCount, pIntAttrs, CharAttrLength, pCharAttrs);
-  SetResult(pCompCode, pReason, rc == MQRC_NONE ? MQCC_OK : MQCC_FAILED, rc);
+extern "C" MQSIM_EXPORT void MQSET(MQHCONN Hconn, MQHOBJ Hobj, MQLONG SelectorCount, PMQLONG pSelectors,
+                                   MQLONG IntAttrCount, PMQLONG pIntAttrs, MQLONG CharAttrLength,
+                                   PMQCHAR pCharAttrs, PMQLONG pCompCode, PMQLONG pReason) {
+  OnHandle(Hconn, Hobj, pCompCode, pReason, [&](Connection& c, ObjHandle& h, MQLONG*) {
+    return SetAttrs(c, h, SelectorCount, pSelectors, IntAttrCount, pIntAttrs, CharAttrLength, pCharAttrs);
+  });
 }

@@ -81,10 +81,8 @@ MQLONG Put(Connection& c, ObjHandle& h, MQMD* md, MQPMO* pmo, MQLONG length, con
   return priority > 9 ? MQRC_PRIORITY_EXCEEDS_MAXIMUM : MQRC_NONE;
 }
 
-void Result(PMQLONG cc, PMQLONG rc, MQLONG reason) {
-  SetResult(cc, rc, reason == MQRC_NONE ? MQCC_OK : reason == MQRC_PRIORITY_EXCEEDS_MAXIMUM ? MQCC_WARNING
-                                                                                          : MQCC_FAILED,
-            reason);
+MQLONG Completion(MQLONG reason) {
+  return reason == MQRC_PRIORITY_EXCEEDS_MAXIMUM ? MQCC_WARNING : MQCC_FAILED;
 }
 
 }  // namespace
@@ -93,18 +91,17 @@ void Result(PMQLONG cc, PMQLONG rc, MQLONG reason) {
 
 using namespace mqsim;
 
-extern "C" MQSIM_EXPORT void MQPUT(MQHCONN Hconn, MQHOBJ Hobj, PMQVOID pMsgDesc, PMQVOID pPutMsgOpts, MQLONG BufferLength,
-                      PMQVOID pBuffer, PMQLONG pCompCode, PMQLONG pReason) {
-  CallGuard g(Hconn, pCompCode, pReason);
-  if (!g.ok()) return;
-  ObjHandle* h = FindHandle(g.conn(), Hobj);
-  if (!h) return Fail(pCompCode, pReason, MQRC_HOBJ_ERROR);
-  Result(pCompCode, pReason,
-         Put(g.conn(), *h, static_cast<MQMD*>(pMsgDesc), static_cast<MQPMO*>(pPutMsgOpts), BufferLength, pBuffer));
+extern "C" MQSIM_EXPORT void MQPUT(MQHCONN Hconn, MQHOBJ Hobj, PMQVOID pMsgDesc, PMQVOID pPutMsgOpts,
+                                   MQLONG BufferLength, PMQVOID pBuffer, PMQLONG pCompCode, PMQLONG pReason) {
+  OnHandle(Hconn, Hobj, pCompCode, pReason, [&](Connection& c, ObjHandle& h, MQLONG* cc) {
+    MQLONG rc = Put(c, h, static_cast<MQMD*>(pMsgDesc), static_cast<MQPMO*>(pPutMsgOpts), BufferLength, pBuffer);
+    *cc = Completion(rc);
+    return rc;
+  });
 }
 
 extern "C" MQSIM_EXPORT void MQPUT1(MQHCONN Hconn, PMQVOID pObjDesc, PMQVOID pMsgDesc, PMQVOID pPutMsgOpts,
-                       MQLONG BufferLength, PMQVOID pBuffer, PMQLONG pCompCode, PMQLONG pReason) {
+                                    MQLONG BufferLength, PMQVOID pBuffer, PMQLONG pCompCode, PMQLONG pReason) {
   CallGuard g(Hconn, pCompCode, pReason);
   if (!g.ok()) return;
   MQHOBJ hobj = MQHO_UNUSABLE_HOBJ;
@@ -113,5 +110,5 @@ extern "C" MQSIM_EXPORT void MQPUT1(MQHCONN Hconn, PMQVOID pObjDesc, PMQVOID pMs
   rc = Put(g.conn(), *FindHandle(g.conn(), hobj), static_cast<MQMD*>(pMsgDesc), static_cast<MQPMO*>(pPutMsgOpts),
            BufferLength, pBuffer);
   CloseObject(g.conn(), hobj, MQCO_NONE);
-  Result(pCompCode, pReason, rc);
+  SetResult(pCompCode, pReason, rc == MQRC_NONE ? MQCC_OK : Completion(rc), rc);
 }

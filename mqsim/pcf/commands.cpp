@@ -92,10 +92,17 @@ void AddQueueAttrs(const MqObject& q, const std::vector<MQLONG>* sel, PcfWriter&
   }
 }
 
-std::string NameParam(const PcfRequest& req, MQLONG id, bool* present) {
+// The object name (generic allowed) that a command must carry; without it the
+// command fails with MQRCCF_PARM_COUNT_TOO_SMALL and false is returned.
+bool RequiredName(const PcfRequest& req, MQLONG id, Responder& out, std::string* name) {
   const PcfParam* p = req.Find(id);
-  *present = p && p->type == MQCFT_STRING;
-  return *present ? p->str : std::string();
+  if (p && p->type == MQCFT_STRING) {
+    *name = p->str;
+    return true;
+  }
+  out.Next(req.hdr.Command, MQCC_FAILED, MQRCCF_PARM_COUNT_TOO_SMALL);
+  out.Finish(req.hdr.Command);
+  return false;
 }
 
 const std::vector<MQLONG>* Selectors(const PcfRequest& req, MQLONG id) {
@@ -122,12 +129,8 @@ void InquireQMgr(QueueManager& qm, const PcfRequest& req, Responder& out) {
 }
 
 void InquireQueues(QueueManager& qm, const PcfRequest& req, Responder& out) {
-  bool present = false;
-  std::string name = NameParam(req, MQCA_Q_NAME, &present);
-  if (!present) {
-    out.Next(MQCMD_INQUIRE_Q, MQCC_FAILED, MQRCCF_PARM_COUNT_TOO_SMALL);
-    return out.Finish(MQCMD_INQUIRE_Q);
-  }
+  std::string name;
+  if (!RequiredName(req, MQCA_Q_NAME, out, &name)) return;
   const std::vector<MQLONG>* sel = Selectors(req, MQIACF_Q_ATTRS);
   const PcfParam* type = req.Find(MQIA_Q_TYPE);
   MQLONG wantType = type && type->type == MQCFT_INTEGER ? type->value : 0;  // 0: every type
@@ -149,12 +152,8 @@ void InquireQueues(QueueManager& qm, const PcfRequest& req, Responder& out) {
 // channel type), which is what name lists and completion need.
 void InquireNames(QueueManager& qm, const PcfRequest& req, Responder& out, ObjClass cls, MQLONG nameId) {
   MQLONG cmd = req.hdr.Command;
-  bool present = false;
-  std::string name = NameParam(req, nameId, &present);
-  if (!present) {
-    out.Next(cmd, MQCC_FAILED, MQRCCF_PARM_COUNT_TOO_SMALL);
-    return out.Finish(cmd);
-  }
+  std::string name;
+  if (!RequiredName(req, nameId, out, &name)) return;
   std::lock_guard<std::mutex> lock(qm.mu);
   int n = 0;
   static const MQLONG chlTypes[] = {MQCHT_SENDER,   MQCHT_SERVER,  MQCHT_RECEIVER, MQCHT_REQUESTER,
@@ -173,12 +172,10 @@ void InquireNames(QueueManager& qm, const PcfRequest& req, Responder& out, ObjCl
 }
 
 void ClearQueue(QueueManager& qm, const PcfRequest& req, Responder& out) {
-  bool present = false;
-  std::string name = NameParam(req, MQCA_Q_NAME, &present);
+  std::string name;
+  if (!RequiredName(req, MQCA_Q_NAME, out, &name)) return;
   MQLONG rc = MQRC_NONE;
-  if (!present) {
-    rc = MQRCCF_PARM_COUNT_TOO_SMALL;
-  } else {
+  {
     std::lock_guard<std::mutex> lock(qm.mu);
     MqObject* q = FindQueue(qm, name);
     if (!q) rc = MQRC_UNKNOWN_OBJECT_NAME;
@@ -195,12 +192,8 @@ void ClearQueue(QueueManager& qm, const PcfRequest& req, Responder& out) {
 }
 
 void ResetQStats(QueueManager& qm, const PcfRequest& req, Responder& out) {
-  bool present = false;
-  std::string name = NameParam(req, MQCA_Q_NAME, &present);
-  if (!present) {
-    out.Next(MQCMD_RESET_Q_STATS, MQCC_FAILED, MQRCCF_PARM_COUNT_TOO_SMALL);
-    return out.Finish(MQCMD_RESET_Q_STATS);
-  }
+  std::string name;
+  if (!RequiredName(req, MQCA_Q_NAME, out, &name)) return;
   std::lock_guard<std::mutex> lock(qm.mu);
   int n = 0;
   qm.store.ForEachMatch(ObjClass::Queue, name, [&](const MqObject& q) {
