@@ -3,6 +3,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 
@@ -97,11 +99,50 @@ bool ReadJsonCcdt(const std::string& text, std::vector<ChannelDef>* defs) {
   return true;
 }
 
+// The client-connection definitions of a binary CCDT (a record file with the
+// magic "AMQR"; each record starts with an MQCD whose fields up to the
+// connection name are stored as in memory).  False when the file is damaged.
+bool ReadBinaryCcdt(const std::string& file, std::vector<ChannelDef>* defs) {
+  auto word = [&](size_t at) {
+    uint32_t v;
+    memcpy(&v, file.data() + at, 4);
+    return v;
+  };
+  size_t pos = 4;
+  const size_t nameEnd = offsetof(MQCD, ConnectionName) + sizeof(MQCD::ConnectionName);
+  while (pos + 4 <= file.size()) {
+    uint32_t segLen = word(pos);
+    if (segLen == 0) return true;
+    if (segLen < 20 || pos + segLen > file.size()) return false;
+    uint32_t recLen = word(pos + 4);
+    const char* rec = file.data() + pos + 20;
+    if (recLen > segLen - 20) return false;
+    if (recLen >= offsetof(MQCD, ShortConnectionName) + sizeof(MQCD::ShortConnectionName) && rec[0] != '{') {
+      MQCD cd;
+      memcpy(&cd, rec, recLen < nameEnd ? recLen : nameEnd);
+      if (cd.ChannelType == MQCHT_CLNTCONN) {
+        ChannelDef d;
+        d.channel = FromField(cd.ChannelName, sizeof cd.ChannelName);
+        d.qmName = FromField(cd.QMgrName, sizeof cd.QMgrName);
+        d.conName = cd.Version >= MQCD_VERSION_2 && recLen >= nameEnd
+                        ? FromField(cd.ConnectionName, sizeof cd.ConnectionName)
+                        : FromField(cd.ShortConnectionName, sizeof cd.ShortConnectionName);
+        defs->push_back(std::move(d));
+      }
+    }
+    pos += segLen;
+  }
+  return false;  // no end marker
+}
+
 MQLONG FromCcdtFile(const std::string& path, const std::string& qmName, ClientRoute* out) {
   std::string text;
   std::vector<ChannelDef> defs;
   if (!ReadFile(path, &text)) return MQRC_CCDT_URL_ERROR;
-  if (!ReadJsonCcdt(text, &defs)) return MQRC_CHANNEL_CONFIG_ERROR;
+  bool binary = text.compare(0, 4, "AMQR") == 0;
+  if (!(binary ? ReadBinaryCcdt(text, &defs) : ReadJsonCcdt(text, &defs))) return MQRC_CHANNEL_CONFIG_ERROR;
+  if (binary)  // records are tried in channel name order
+    std::sort(defs.begin(), defs.end(), [](const ChannelDef& a, const ChannelDef& b) { return a.channel < b.channel; });
   std::string want = !qmName.empty() && qmName[0] == '*' ? qmName.substr(1) : qmName;
   MQLONG rc = MQRC_Q_MGR_NAME_ERROR;
   for (const ChannelDef& d : defs) {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 
 #include "helpers.h"
 
@@ -116,6 +117,31 @@ TEST_F(Client, MqserverAndChannelTables) {
   cno.CCDTUrlPtr = url.data();
   cno.CCDTUrlLength = static_cast<MQLONG>(url.size());
   EXPECT_EQ(client.Connect(qm, &cno), MQRC_NONE);
+}
+
+TEST_F(Client, BinaryChannelTableWrittenByIbmMq) {
+  std::string fixture = TAMLO_SOURCE_DIR "/../shared/fixtures/ccdt/ewiger_ibm-mq-mtls_AMQCLCHL.TAB";
+  std::ifstream in(fixture, std::ios::binary);
+  if (!in) GTEST_SKIP() << "fixture not found: " << fixture;
+  std::string table((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string dir = Home() + "/tab-" + qm;
+  system(("mkdir -p " + dir).c_str());
+  std::ofstream(dir + "/AMQCLCHL.TAB", std::ios::binary) << table;
+  setenv("MQCHLLIB", dir.c_str(), 1);
+  EXPECT_EQ(client.Connect("QM1", nullptr), MQRC_HOST_NOT_AVAILABLE);  // its host is ibmmq(1414)
+  EXPECT_EQ(client.Connect("QM9", nullptr), MQRC_Q_MGR_NAME_ERROR);    // no entry for it
+  // The same table pointing at this machine and this queue manager.
+  std::string patched = table;
+  for (size_t at = 0; (at = patched.find("ibmmq(1414)", at)) != std::string::npos;)
+    patched.replace(at, 15, std::string("localhost(1414)"));
+  for (size_t at = 0; (at = patched.find(std::string("QM1") + std::string(45, ' '), at)) != std::string::npos;)
+    patched.replace(at, 48, qm + std::string(48 - qm.size(), ' '));
+  ASSERT_EQ(patched.size(), table.size());
+  admin.One("DEFINE CHANNEL(CERT.SVRCONN) CHLTYPE(SVRCONN)");
+  std::ofstream(dir + "/AMQCLCHL.TAB", std::ios::binary | std::ios::trunc) << patched;
+  EXPECT_EQ(client.Connect(qm, nullptr), MQRC_NONE);
+  std::ofstream(dir + "/AMQCLCHL.TAB", std::ios::binary | std::ios::trunc) << table.substr(0, 100);
+  EXPECT_EQ(client.Connect(qm, nullptr), MQRC_CHANNEL_CONFIG_ERROR);  // cut short
 }
 
 TEST_F(Client, UsersAndPasswords) {
