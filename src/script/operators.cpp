@@ -5,6 +5,8 @@
 // with 18 and stay with 17, so they bind tightest and associate right to left.
 #include "script/operators.h"
 
+#include "script/fn_handlers.h"
+
 namespace {
 
 constexpr int32_t textLength(const char* s) {
@@ -37,8 +39,9 @@ constexpr ExpOperator punctuation(const char* name, uint16_t in, uint16_t stack,
   return row(name, in, stack, EXP_OP_UNARY, nullptr, code);
 }
 
-constexpr ExpOperator function(const char* name, int32_t count, uint32_t byReference = 0) {
-  return row(name, 20, 8, EXP_OP_FUNCTION, expFncUnavailable, EXP_NONE, count, byReference);
+constexpr ExpOperator function(const char* name, int32_t count, ExpHandler handler,
+                               uint32_t byReference = 0) {
+  return row(name, 20, 8, EXP_OP_FUNCTION, handler, EXP_NONE, count, byReference);
 }
 
 constexpr ExpOperator endOfTable{};
@@ -71,10 +74,12 @@ constexpr ExpOperator endOfTable{};
       unary("!", 0, EXP_NOT), unary("NOT", 0, EXP_NOT)
 
 // The pure functions, offered to filters as well as scripts.
-#define EXP_FILTER_FUNCTION_ROWS                                                          \
-  function("SQRT", 1), function("MAX", -1), function("MIN", -1), function("LOWER", 1),   \
-      function("UPPER", 1), function("SUBSTR", 3), function("FINDSTR", 2),               \
-      function("FINDSTRI", 2), function("CMPVER", 2), function("DATE", -1)
+#define EXP_FILTER_FUNCTION_ROWS                                                           \
+  function("SQRT", 1, expFncSqrt), function("MAX", -1, expFncMax),                         \
+      function("MIN", -1, expFncMin), function("LOWER", 1, expFncLower),                   \
+      function("UPPER", 1, expFncUpper), function("SUBSTR", 3, expFncSubstr),             \
+      function("FINDSTR", 2, expFncFindStr), function("FINDSTRI", 2, expFncFindStrI),      \
+      function("CMPVER", 2, expFncCmpVer), function("DATE", -1, expFncUnavailable)
 
 #define EXP_PUNCTUATION_ROWS                                                         \
   punctuation(",", 20, 8, EXP_COMMA), punctuation("(", 20, 8, EXP_LPAREN),           \
@@ -83,38 +88,38 @@ constexpr ExpOperator endOfTable{};
 const ExpOperator StatementOperators[] = {
     EXP_OPERATOR_ROWS,
     EXP_FILTER_FUNCTION_ROWS,
-    function("POWER", 2),
-    function("VALUEOF", -1),
-    function("ATTRSTR", 2),
-    function("CONSTNAME", 2),
-    function("CONSTDESC", 2),
-    function("CONSTVALUE", 1),
-    function("SORT", -1, 1),
-    function("SORTD", -1, 1),
-    function("WAIT", 1),
-    function("MQTIME", 2),
-    function("FOPEN", 2),
-    function("FGETS", 2, 2),
-    function("FCLOSE", 1),
-    function("SYSTEM", -1),
-    function("DELVAR", 1, 1),
-    function("EXISTS", 1, 1),
-    function("NUMSUBS", 1, 1),
-    function("MINSUB", -1, 1),
-    function("MAXSUB", -1, 1),
-    function("NUMITEMS", 1),
-    function("ITEMVAL", 2),
-    function("FLOOR", 1),
-    function("CEIL", 1),
-    function("ROUND", 1),
-    function("EVAL", 1),
-    function("GETKEY", 1),
-    function("STR", 1),
-    function("STRLEN", 1),
-    function("STRREPLACE", 3),
-    function("TRIMSTR", -1),
-    function("RANDOM", 2),
-    function("SEEDRAND", 1),
+    function("POWER", 2, expFncPower),
+    function("VALUEOF", -1, expFncUnavailable),
+    function("ATTRSTR", 2, expFncUnavailable),
+    function("CONSTNAME", 2, expFncUnavailable),
+    function("CONSTDESC", 2, expFncUnavailable),
+    function("CONSTVALUE", 1, expFncUnavailable),
+    function("SORT", -1, expFncUnavailable, 1),
+    function("SORTD", -1, expFncUnavailable, 1),
+    function("WAIT", 1, expFncUnavailable),
+    function("MQTIME", 2, expFncUnavailable),
+    function("FOPEN", 2, expFncUnavailable),
+    function("FGETS", 2, expFncUnavailable, 2),
+    function("FCLOSE", 1, expFncUnavailable),
+    function("SYSTEM", -1, expFncUnavailable),
+    function("DELVAR", 1, expFncUnavailable, 1),
+    function("EXISTS", 1, expFncUnavailable, 1),
+    function("NUMSUBS", 1, expFncUnavailable, 1),
+    function("MINSUB", -1, expFncUnavailable, 1),
+    function("MAXSUB", -1, expFncUnavailable, 1),
+    function("NUMITEMS", 1, expFncNumItems),
+    function("ITEMVAL", 2, expFncItemVal),
+    function("FLOOR", 1, expFncFloor),
+    function("CEIL", 1, expFncCeil),
+    function("ROUND", 1, expFncRound),
+    function("EVAL", 1, expFncUnavailable),
+    function("GETKEY", 1, expFncUnavailable),
+    function("STR", 1, expFncStr),
+    function("STRLEN", 1, expFncStrLen),
+    function("STRREPLACE", 3, expFncStrReplace),
+    function("TRIMSTR", -1, expFncTrimStr),
+    function("RANDOM", 2, expFncRandom),
+    function("SEEDRAND", 1, expFncSeedRand),
     EXP_PUNCTUATION_ROWS,
     punctuation("[", 20, 8, EXP_LSQUARE),
     punctuation("]", 9, 14, EXP_RSQUARE),

@@ -1,0 +1,51 @@
+// Helpers shared by the built-in function handlers.
+#include "script/fn_util.h"
+
+#include <cstring>
+
+#include "common/memory.h"
+#include "script/convert.h"
+
+int fnCount(const Lexeme* parameters) {
+  int n = 0;
+  while (parameters && parameters[n].type != LEX_NOTSET) n++;
+  return n;
+}
+
+int fnCheckCount(ExpContext* ctx, const ExpOperator* op, int count, int least, int most) {
+  if (count >= least && count <= most) return 1;
+  return expError(ctx, 0, "Function %s takes %d %s %d parameters", op->name, least,
+                  most == least + 1 ? "or" : "to", most);
+}
+
+char* fnNewText(ExpContext* ctx, Lexeme* result, size_t length) {
+  char* text = static_cast<char*>(CSGetMem(length + 1, "FNSTR"));
+  if (!text) {
+    expError(ctx, 0, "Can not allocate %lld bytes", static_cast<long long>(length + 1));
+    return nullptr;
+  }
+  text[length] = '\0';
+  lexSetString(result, text, static_cast<int64_t>(length), LEX_PSTR);
+  return text;
+}
+
+int fnSetText(ExpContext* ctx, Lexeme* result, const char* text, size_t length) {
+  char* copy = fnNewText(ctx, result, length);
+  if (!copy) return 0;
+  if (length) std::memcpy(copy, text, length);
+  return 1;
+}
+
+int fnSetEmpty(Lexeme* result) {
+  lexSetString(result, nullptr, 0, LEX_STR);
+  return 1;
+}
+
+int fnSetInt(Lexeme* result, int64_t value) {
+  lexSetInt(result, value);
+  return 1;
+}
+
+char* fnAsText(ExpContext* ctx, const Lexeme* value, int decimals) {
+  return expGetLexAsString(ctx, value, decimals);
+}

@@ -1,0 +1,31 @@
+// Helpers shared by the built-in function handlers: parameter counting, type
+// checks and results that own their text.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+#include "script/expression.h"
+
+// The number of items of a parameter array (ended by an item of type 0, so for
+// functions taking any number of parameters a not-set value ends the list).
+int fnCount(const Lexeme* parameters);
+// Fails with "Function %s takes %d to %d parameters" (or "%d or %d") when the
+// count is outside [least, most]; 1 when it is inside.
+int fnCheckCount(ExpContext* ctx, const ExpOperator* op, int count, int least, int most);
+
+// A string parameter's text (never null) and length.
+inline const char* fnText(const Lexeme* l) { return l->pointer ? l->pointer : ""; }
+
+// Gives the result a new owned copy of text (PSTR, NUL-terminated, tag "FNSTR");
+// 0 after expError when memory is short.
+int fnSetText(ExpContext* ctx, Lexeme* result, const char* text, size_t length);
+// Gives the result an owned buffer of length bytes (and a terminator) to fill;
+// null after expError when memory is short.
+char* fnNewText(ExpContext* ctx, Lexeme* result, size_t length);
+// An empty string result (STR without storage); 1.
+int fnSetEmpty(Lexeme* result);
+// An INT result; 1.
+int fnSetInt(Lexeme* result, int64_t value);
+// Any value as a new text (tag "LAS", free with CSFreeMem): numbers with the given
+// decimals; null after expError when memory is short.
+char* fnAsText(ExpContext* ctx, const Lexeme* value, int decimals);
