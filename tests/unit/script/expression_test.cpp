@@ -232,7 +232,7 @@ TEST_F(Expressions, DivideByZero) {
 }
 
 TEST_F(Expressions, RuntimeErrorsOfOperatorsAndFunctions) {
-  EXPECT_EQ(eval("SQRT(4)"), "error: Function SQRT() is not available in this version");
+  EXPECT_EQ(eval("SUBSTR(1, 1, 1)"), "error: Function SUBSTR() only accepts strings as arguments");
   EXPECT_EQ(eval("1.5 || 1"), "error: Operator '||' is not supported for real numbers");
   EXPECT_EQ(eval("'a' - 'b'"), "error: Operator '-' is not supported for strings");
   EXPECT_EQ(eval("1 LK 'a'"), "error: Operator 'LK' is only applicable to strings");
