@@ -124,6 +124,7 @@ MQLONG Get(Connection& c, ObjHandle& h, MQMD* md, MQGMO* gmo, MQLONG length, voi
     if (o & MQGMO_SYNCPOINT) {
       ++rt.uncommitted;
       c.uowGets.push_back({h.rt, std::move(*it)});
+      c.inUow = true;
     }
     rt.msgs.erase(it);
     ++rt.deqCount;

@@ -75,7 +75,10 @@ MQLONG Put(Connection& c, ObjHandle& h, MQMD* md, MQPMO* pmo, MQLONG length, con
   uint64_t seq = 0;
   rc = Enqueue(t, std::move(m), syncpoint ? UowId(c) : 0, &seq);
   if (rc != MQRC_NONE) return rc;
-  if (syncpoint) c.uowPuts.emplace_back(t.rt, seq);
+  if (syncpoint) {
+    c.uowPuts.emplace_back(t.rt, seq);
+    c.inUow = true;
+  }
   ToField(pmo->ResolvedQName, sizeof pmo->ResolvedQName, t.qName);
   ToField(pmo->ResolvedQMgrName, sizeof pmo->ResolvedQMgrName, t.qm->name);
   return priority > 9 ? MQRC_PRIORITY_EXCEEDS_MAXIMUM : MQRC_NONE;

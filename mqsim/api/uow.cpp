@@ -31,6 +31,7 @@ void ResolveUnitOfWork(Connection& c, bool commit) {
   }
   c.uowPuts.clear();
   c.uowGets.clear();
+  c.inUow = false;
 }
 
 }  // namespace mqsim

@@ -252,7 +252,7 @@ void ConnRecord(const QueueManager& qm, const Connection& cn, Record& r) {
   r.Add("URTYPE", "QMGR");
   r.Add("EXTURID", "XA_FORMATID[] XA_GTRID[] XA_BQUAL[]");
   r.Add("QMURID", "0.0");
-  r.Add("UOWSTATE", cn.uowPuts.empty() && cn.uowGets.empty() ? "NONE" : "ACTIVE");
+  r.Add("UOWSTATE", cn.inUow ? "ACTIVE" : "NONE");
   r.Add("CONNTAG", r.Own("MQCT" + cn.connId + qm.name + "_" + qm.crDate + "_" + qm.crTime + cn.applName));
 }
 

@@ -59,6 +59,7 @@ struct Connection {
   };
   std::vector<std::pair<std::shared_ptr<QueueRuntime>, uint64_t>> uowPuts;  // (queue, seq)
   std::vector<UowGet> uowGets;
+  std::atomic<bool> inUow{false};  // a unit of work is open (read by DISPLAY CONN)
   std::shared_ptr<QueueRuntime> waitingOn;  // queue of a blocked MQGET (guarded by its mu)
 };
 
