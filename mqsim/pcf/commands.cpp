@@ -68,6 +68,14 @@ std::string QueueValue(const MqObject& q, const char* kw) {
   return q.Get(kw);
 }
 
+// The queue type filter of an inquiry (MQIA_Q_TYPE; absent or MQQT_ALL: every type).
+bool TypeWanted(const PcfParam* type, const MqObject& q) {
+  if (!type || type->type != MQCFT_INTEGER || q.cls != ObjClass::Queue) return true;
+  MQLONG t = type->value;
+  bool known = t == MQQT_LOCAL || t == MQQT_MODEL || t == MQQT_ALIAS || t == MQQT_REMOTE;
+  return !known || t == QueueType(q.subtype);
+}
+
 bool Wanted(const std::vector<MQLONG>* sel, MQLONG id) {
   if (!sel) return true;
   for (MQLONG s : *sel)
@@ -133,13 +141,10 @@ void InquireQueues(QueueManager& qm, const PcfRequest& req, Responder& out) {
   if (!RequiredName(req, MQCA_Q_NAME, out, &name)) return;
   const std::vector<MQLONG>* sel = Selectors(req, MQIACF_Q_ATTRS);
   const PcfParam* type = req.Find(MQIA_Q_TYPE);
-  MQLONG wantType = type && type->type == MQCFT_INTEGER ? type->value : 0;  // 0: every type
   std::lock_guard<std::mutex> lock(qm.mu);
   int n = 0;
   qm.store.ForEachMatch(ObjClass::Queue, name, [&](const MqObject& q) {
-    bool known = wantType == MQQT_LOCAL || wantType == MQQT_MODEL || wantType == MQQT_ALIAS ||
-                 wantType == MQQT_REMOTE;
-    if (known && wantType != QueueType(q.subtype)) return true;
+    if (!TypeWanted(type, q)) return true;
     AddQueueAttrs(q, sel, out.Next(MQCMD_INQUIRE_Q, MQCC_OK, MQRC_NONE));
     ++n;
     return true;
@@ -168,6 +173,31 @@ void InquireNames(QueueManager& qm, const PcfRequest& req, Responder& out, ObjCl
     return true;
   });
   if (n == 0) out.Next(cmd, MQCC_FAILED, MQRC_UNKNOWN_OBJECT_NAME);
+  out.Finish(cmd);
+}
+
+// The *_NAMES inquiries: one response listing every matching name (and, for
+// queues, their types).
+void InquireNameList(QueueManager& qm, const PcfRequest& req, Responder& out, ObjClass cls, MQLONG nameId,
+                     MQLONG listId) {
+  MQLONG cmd = req.hdr.Command;
+  std::string name;
+  if (!RequiredName(req, nameId, out, &name)) return;
+  const PcfParam* type = cls == ObjClass::Queue ? req.Find(MQIA_Q_TYPE) : nullptr;
+  std::vector<std::string> names;
+  std::vector<MQLONG> types;
+  {
+    std::lock_guard<std::mutex> lock(qm.mu);
+    qm.store.ForEachMatch(cls, name, [&](const MqObject& o) {
+      if (!TypeWanted(type, o)) return true;
+      names.push_back(o.name);
+      types.push_back(cls == ObjClass::Queue ? QueueType(o.subtype) : 0);
+      return true;
+    });
+  }
+  PcfWriter& w = out.Next(cmd, MQCC_OK, MQRC_NONE);
+  w.StrList(listId, names, cls == ObjClass::Channel ? 20 : 48);
+  if (cls == ObjClass::Queue) w.IntList(MQIACF_Q_TYPES, types);
   out.Finish(cmd);
 }
 
@@ -230,6 +260,18 @@ void RunPcfCommand(QueueManager& qm, const PcfRequest& req, Responder& out) {
     case MQCMD_INQUIRE_PROCESS: return InquireNames(qm, req, out, ObjClass::Process, MQCA_PROCESS_NAME);
     case MQCMD_INQUIRE_AUTH_INFO: return InquireNames(qm, req, out, ObjClass::AuthInfo, MQCA_AUTH_INFO_NAME);
     case MQCMD_INQUIRE_TOPIC: return InquireNames(qm, req, out, ObjClass::Topic, MQCA_TOPIC_NAME);
+    case MQCMD_INQUIRE_Q_NAMES:
+      return InquireNameList(qm, req, out, ObjClass::Queue, MQCA_Q_NAME, MQCACF_Q_NAMES);
+    case MQCMD_INQUIRE_CHANNEL_NAMES:
+      return InquireNameList(qm, req, out, ObjClass::Channel, MQCACH_CHANNEL_NAME, MQCACH_CHANNEL_NAMES);
+    case MQCMD_INQUIRE_NAMELIST_NAMES:
+      return InquireNameList(qm, req, out, ObjClass::Namelist, MQCA_NAMELIST_NAME, MQCACF_NAMELIST_NAMES);
+    case MQCMD_INQUIRE_PROCESS_NAMES:
+      return InquireNameList(qm, req, out, ObjClass::Process, MQCA_PROCESS_NAME, MQCACF_PROCESS_NAMES);
+    case MQCMD_INQUIRE_AUTH_INFO_NAMES:
+      return InquireNameList(qm, req, out, ObjClass::AuthInfo, MQCA_AUTH_INFO_NAME, MQCACF_AUTH_INFO_NAMES);
+    case MQCMD_INQUIRE_TOPIC_NAMES:
+      return InquireNameList(qm, req, out, ObjClass::Topic, MQCA_TOPIC_NAME, MQCACF_TOPIC_NAMES);
     case MQCMD_PING_Q_MGR:
       out.Next(MQCMD_PING_Q_MGR, MQCC_OK, MQRC_NONE);
       return out.Finish(MQCMD_PING_Q_MGR);

@@ -145,6 +145,20 @@ void PcfWriter::IntList(MQLONG id, const std::vector<MQLONG>& values) {
   ++count_;
 }
 
+void PcfWriter::StrList(MQLONG id, const std::vector<std::string>& values, size_t width) {
+  PutLong(buf_, MQCFT_STRING_LIST);
+  PutLong(buf_, static_cast<MQLONG>(24 + values.size() * width));
+  PutLong(buf_, id);
+  PutLong(buf_, 0);  // CodedCharSetId: that of the message
+  PutLong(buf_, static_cast<MQLONG>(values.size()));
+  PutLong(buf_, static_cast<MQLONG>(width));
+  for (const std::string& v : values) {
+    buf_.append(v, 0, width);
+    if (v.size() < width) buf_.append(width - v.size(), ' ');
+  }
+  ++count_;
+}
+
 void PcfWriter::SetControl(MQLONG control) {
   memcpy(&buf_[offsetof(MQCFH, Control)], &control, 4);
 }

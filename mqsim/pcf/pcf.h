@@ -36,6 +36,8 @@ class PcfWriter {
   // A string parameter; padTo > 0 pads with blanks to that length (MQ names).
   void Str(MQLONG id, std::string_view value, size_t padTo = 0);
   void IntList(MQLONG id, const std::vector<MQLONG>& values);
+  // A string list, every entry padded with blanks to `width`.
+  void StrList(MQLONG id, const std::vector<std::string>& values, size_t width);
   void SetControl(MQLONG control);
   const std::string& Data();
 

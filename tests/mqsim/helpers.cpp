@@ -163,6 +163,15 @@ std::vector<Response> Conn::Send(const std::string& data, const char* format) {
         if (id == MQCACF_ESCAPE_TEXT) r.text = s;
         while (!s.empty() && s.back() == ' ') s.pop_back();
         r.strings.emplace_back(id, s);
+      } else if (type == MQCFT_STRING_LIST) {
+        MQLONG count, width;
+        memcpy(&count, &buf[pos + 16], 4);
+        memcpy(&width, &buf[pos + 20], 4);
+        r.strList.clear();
+        for (MQLONG k = 0; k < count; ++k) {
+          std::string s(&buf[pos + 24 + k * width], width);
+          r.strList.push_back(s.substr(0, s.find_last_not_of(' ') + 1));
+        }
       }
       pos += slen;
     }

@@ -19,6 +19,7 @@ struct Response {
   std::string text;                          // MQCACF_ESCAPE_TEXT
   std::vector<std::pair<MQLONG, MQLONG>> ints;         // (id, value)
   std::vector<std::pair<MQLONG, std::string>> strings; // (id, trimmed value)
+  std::vector<std::string> strList;                    // entries of the last MQCFSL, trimmed
   MQLONG Int(MQLONG id) const;
   std::string Str(MQLONG id) const;
   bool Has(MQLONG id) const;

@@ -133,8 +133,9 @@ TEST_F(Mqsc, DisplaySpecificNameShowsEveryAttributeInTwoColumns) {
   for (size_t i = 1; i < lines.size(); ++i) {
     EXPECT_EQ(lines[i].compare(0, 3, "   "), 0) << lines[i];
     size_t gap = lines[i].find("   ", 4);  // a second item starts at column 43
-    if (gap != std::string::npos && lines[i].find_first_not_of(' ', gap) != std::string::npos)
+    if (gap != std::string::npos && lines[i].find_first_not_of(' ', gap) != std::string::npos) {
       EXPECT_EQ(lines[i].find_first_not_of(' ', gap), 43u) << lines[i];
+    }
   }
 }
 

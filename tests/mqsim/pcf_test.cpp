@@ -94,6 +94,20 @@ TEST_F(PcfCommands, NameInquiriesOfOtherObjectTypes) {
   }
 }
 
+TEST_F(PcfCommands, NameListInquiries) {
+  c.One("DEFINE QLOCAL(NAMES.A)");
+  c.One("DEFINE QALIAS(NAMES.B) TARGET(NAMES.A)");
+  std::vector<Response> r = c.Send(Pcf(MQCMD_INQUIRE_Q_NAMES).Str(MQCA_Q_NAME, "NAMES.*").data);
+  ASSERT_EQ(r.size(), 1u);
+  EXPECT_EQ(r[0].control, MQCFC_LAST);
+  EXPECT_EQ(r[0].strList, (std::vector<std::string>{"NAMES.A", "NAMES.B"}));
+  r = c.Send(Pcf(MQCMD_INQUIRE_Q_NAMES).Str(MQCA_Q_NAME, "NAMES.*").Int(MQIA_Q_TYPE, MQQT_ALIAS).data);
+  EXPECT_EQ(r[0].strList, (std::vector<std::string>{"NAMES.B"}));
+  r = c.Send(Pcf(MQCMD_INQUIRE_CHANNEL_NAMES).Str(MQCACH_CHANNEL_NAME, "SYSTEM.DEF.C*").data);
+  EXPECT_EQ(r[0].strList, (std::vector<std::string>{"SYSTEM.DEF.CLNTCONN", "SYSTEM.DEF.CLUSRCVR",
+                                                    "SYSTEM.DEF.CLUSSDR"}));
+}
+
 TEST_F(PcfCommands, MalformedMessagesGetIbmReasonCodes) {
   std::string good = Pcf(MQCMD_ESCAPE).Int(MQIACF_ESCAPE_TYPE, 1).Str(MQCACF_ESCAPE_TEXT, "PING QMGR").data;
   auto with = [&](size_t offset, MQLONG value) {
