@@ -34,4 +34,13 @@ EXP_FUNCTION_HANDLER(expFncTrimStr);
 EXP_FUNCTION_HANDLER(expFncNumItems);
 EXP_FUNCTION_HANDLER(expFncItemVal);
 
+// Dates (fn_date.cpp), constants (fn_const.cpp), attributes in text (fn_attr.cpp).
+EXP_FUNCTION_HANDLER(expFncDate);
+EXP_FUNCTION_HANDLER(expFncMQTime);
+EXP_FUNCTION_HANDLER(expFncConstName);
+EXP_FUNCTION_HANDLER(expFncConstDesc);
+EXP_FUNCTION_HANDLER(expFncConstValue);
+EXP_FUNCTION_HANDLER(expFncValueOf);
+EXP_FUNCTION_HANDLER(expFncAttrStr);
+
 #undef EXP_FUNCTION_HANDLER

@@ -1,9 +1,5 @@
 // Comma-separated item lists: NUMITEMS and ITEMVAL.  Items are split at the
 // commas outside quotes, parentheses and brackets, as foritem splits them.
-#include <cerrno>
-#include <cstdlib>
-#include <string>
-
 #include "script/convert.h"
 #include "script/fn_handlers.h"
 #include "script/fn_util.h"
@@ -32,18 +28,6 @@ bool findItem(const char* text, int length, int64_t index, const char** item, in
   }
 }
 
-// An optionally signed run of digits that fits in 64 bits.
-bool isInteger(const char* text, int length, int64_t* value) {
-  int i = (length > 0 && (text[0] == '-' || text[0] == '+')) ? 1 : 0;
-  if (i == length) return false;
-  for (int j = i; j < length; j++)
-    if (text[j] < '0' || text[j] > '9') return false;
-  std::string digits(text, static_cast<size_t>(length));
-  errno = 0;
-  *value = std::strtoll(digits.c_str(), nullptr, 10);
-  return errno != ERANGE;
-}
-
 // A number holding the decimal separator in force.
 bool isReal(const char* text, int length, double* value) {
   if (!prsIsValidDouble(text, length)) return false;
@@ -55,10 +39,7 @@ bool isReal(const char* text, int length, double* value) {
 }  // namespace
 
 int expFncNumItems(ExpContext*, const ExpOperator*, Lexeme* parameters, Lexeme*, Lexeme* result) {
-  if (!lexIsString(&parameters[0])) {
-    lexSetNotSet(result);
-    return 1;
-  }
+  if (!lexIsString(&parameters[0])) return fnSetNotSet(result);
   const char* text = fnText(&parameters[0]);
   const char* end = text + lexLength(&parameters[0]);
   int blankLength;
@@ -76,12 +57,11 @@ int expFncItemVal(ExpContext* ctx, const ExpOperator*, Lexeme* parameters, Lexem
   if (!lexIsString(&parameters[0]) || parameters[1].type == LEX_NOTSET ||
       !findItem(fnText(&parameters[0]), lexLength(&parameters[0]), expGetLexAsInt(&parameters[1]),
                 &item, &length)) {
-    lexSetNotSet(result);
-    return 1;
+    return fnSetNotSet(result);
   }
   int64_t integer;
   double real;
-  if (isInteger(item, length, &integer)) return fnSetInt(result, integer);
+  if (fnParseInteger(item, length, &integer)) return fnSetInt(result, integer);
   if (isReal(item, length, &real)) {
     lexSetDbl(result, real);
     return 1;

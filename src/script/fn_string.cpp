@@ -30,10 +30,7 @@ void convertListCase(char* storage, bool upper) {
 }
 
 int changeCase(ExpContext* ctx, const ExpOperator* op, Lexeme* value, Lexeme* result, bool upper) {
-  if (value->type == LEX_NOTSET) {
-    lexSetNotSet(result);
-    return 1;
-  }
+  if (value->type == LEX_NOTSET) return fnSetNotSet(result);
   if (!lexIsString(value) && value->type != LEX_LIST) {
     if (ctx->check) return fnSetEmpty(result);
     return expError(ctx, 0, "Function %s() accepts only strings or list arguments", op->name);

@@ -1,7 +1,10 @@
 // Helpers shared by the built-in function handlers.
 #include "script/fn_util.h"
 
+#include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "common/memory.h"
 #include "script/convert.h"
@@ -41,6 +44,11 @@ int fnSetEmpty(Lexeme* result) {
   return 1;
 }
 
+int fnSetNotSet(Lexeme* result) {
+  lexSetNotSet(result);
+  return 1;
+}
+
 int fnSetInt(Lexeme* result, int64_t value) {
   lexSetInt(result, value);
   return 1;
@@ -48,4 +56,19 @@ int fnSetInt(Lexeme* result, int64_t value) {
 
 char* fnAsText(ExpContext* ctx, const Lexeme* value, int decimals) {
   return expGetLexAsString(ctx, value, decimals);
+}
+
+bool fnAllDigits(const char* text, int length) {
+  for (int i = 0; i < length; i++)
+    if (text[i] < '0' || text[i] > '9') return false;
+  return true;
+}
+
+bool fnParseInteger(const char* text, int length, int64_t* value) {
+  int sign = (length > 0 && (text[0] == '-' || text[0] == '+')) ? 1 : 0;
+  if (sign == length || !fnAllDigits(text + sign, length - sign)) return false;
+  std::string digits(text, static_cast<size_t>(length));
+  errno = 0;
+  *value = std::strtoll(digits.c_str(), nullptr, 10);
+  return errno != ERANGE;
 }

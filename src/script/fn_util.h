@@ -24,8 +24,15 @@ int fnSetText(ExpContext* ctx, Lexeme* result, const char* text, size_t length);
 char* fnNewText(ExpContext* ctx, Lexeme* result, size_t length);
 // An empty string result (STR without storage); 1.
 int fnSetEmpty(Lexeme* result);
+// A not-set result; 1.
+int fnSetNotSet(Lexeme* result);
 // An INT result; 1.
 int fnSetInt(Lexeme* result, int64_t value);
+// An optionally signed run of decimal digits that fits in 64 bits.
+bool fnParseInteger(const char* text, int length, int64_t* value);
+// 1 when all length bytes are decimal digits.
+bool fnAllDigits(const char* text, int length);
+
 // Any value as a new text (tag "LAS", free with CSFreeMem): numbers with the given
 // decimals; null after expError when memory is short.
 char* fnAsText(ExpContext* ctx, const Lexeme* value, int decimals);

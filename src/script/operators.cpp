@@ -79,7 +79,7 @@ constexpr ExpOperator endOfTable{};
       function("MIN", -1, expFncMin), function("LOWER", 1, expFncLower),                   \
       function("UPPER", 1, expFncUpper), function("SUBSTR", 3, expFncSubstr),             \
       function("FINDSTR", 2, expFncFindStr), function("FINDSTRI", 2, expFncFindStrI),      \
-      function("CMPVER", 2, expFncCmpVer), function("DATE", -1, expFncUnavailable)
+      function("CMPVER", 2, expFncCmpVer), function("DATE", -1, expFncDate)
 
 #define EXP_PUNCTUATION_ROWS                                                         \
   punctuation(",", 20, 8, EXP_COMMA), punctuation("(", 20, 8, EXP_LPAREN),           \
@@ -89,15 +89,15 @@ const ExpOperator StatementOperators[] = {
     EXP_OPERATOR_ROWS,
     EXP_FILTER_FUNCTION_ROWS,
     function("POWER", 2, expFncPower),
-    function("VALUEOF", -1, expFncUnavailable),
-    function("ATTRSTR", 2, expFncUnavailable),
-    function("CONSTNAME", 2, expFncUnavailable),
-    function("CONSTDESC", 2, expFncUnavailable),
-    function("CONSTVALUE", 1, expFncUnavailable),
+    function("VALUEOF", -1, expFncValueOf),
+    function("ATTRSTR", 2, expFncAttrStr),
+    function("CONSTNAME", 2, expFncConstName),
+    function("CONSTDESC", 2, expFncConstDesc),
+    function("CONSTVALUE", 1, expFncConstValue),
     function("SORT", -1, expFncUnavailable, 1),
     function("SORTD", -1, expFncUnavailable, 1),
     function("WAIT", 1, expFncUnavailable),
-    function("MQTIME", 2, expFncUnavailable),
+    function("MQTIME", 2, expFncMQTime),
     function("FOPEN", 2, expFncUnavailable),
     function("FGETS", 2, expFncUnavailable, 2),
     function("FCLOSE", 1, expFncUnavailable),
