@@ -52,13 +52,12 @@ MQLONG QueueTypeValue(uint32_t sub) {
 // The integer value of a selector for an object; false when it does not apply.
 bool IntValue(const QueueManager& qm, const MqObject& o, MQLONG id, MQLONG* out) {
   if (o.cls == ObjClass::QMgr) {
-    if (id == MQIA_PLATFORM) return *out = MQPL_UNIX, true;
+    if (id == MQIA_PLATFORM) return *out = qm.platform, true;
     if (id == MQIA_SYNCPOINT) return *out = MQSP_AVAILABLE, true;
     for (const IntSel& s : kQMgrInts)
       if (s.id == id) return *out = atoi(o.Get(s.attr).c_str()), true;
     return false;
   }
-  (void)qm;
   if (id == MQIA_Q_TYPE) return *out = QueueTypeValue(o.subtype), true;
   if (id == MQIA_DEFINITION_TYPE) {
     const std::string& d = o.Get("DEFTYPE");

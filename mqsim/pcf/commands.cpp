@@ -125,7 +125,7 @@ void InquireQMgr(QueueManager& qm, const PcfRequest& req, Responder& out) {
   PcfWriter& w = out.Next(MQCMD_INQUIRE_Q_MGR, MQCC_OK, MQRC_NONE);
   w.Str(MQCA_Q_MGR_NAME, qm.name, 48);
   if (Wanted(sel, MQIA_COMMAND_LEVEL)) w.Int(MQIA_COMMAND_LEVEL, atoi(o->Get("CMDLEVEL").c_str()));
-  if (Wanted(sel, MQIA_PLATFORM)) w.Int(MQIA_PLATFORM, MQPL_UNIX);
+  if (Wanted(sel, MQIA_PLATFORM)) w.Int(MQIA_PLATFORM, qm.platform);
   if (Wanted(sel, MQIA_CODED_CHAR_SET_ID)) w.Int(MQIA_CODED_CHAR_SET_ID, atoi(o->Get("CCSID").c_str()));
   if (Wanted(sel, MQIA_MAX_MSG_LENGTH)) w.Int(MQIA_MAX_MSG_LENGTH, atoi(o->Get("MAXMSGL").c_str()));
   if (Wanted(sel, MQCA_Q_MGR_DESC)) w.Str(MQCA_Q_MGR_DESC, o->Get("DESCR"), 64);

@@ -61,6 +61,8 @@ void RunEscape(QueueManager& qm, const PcfRequest& req, Responder& out) {
   out.Finish(command);
 }
 
+// Answers one request.  The queue manager's platform decides the reply format;
+// a distributed queue manager takes PCF only (escape commands carry MQSC).
 void Process(QueueManager& qm, const StoredMessage& m) {
   std::string replyQ = FromField(m.md.ReplyToQ, sizeof m.md.ReplyToQ);
   std::string replyQm = FromField(m.md.ReplyToQMgr, sizeof m.md.ReplyToQMgr);

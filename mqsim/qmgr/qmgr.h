@@ -67,6 +67,7 @@ struct QueueManager {
   std::string name;
   std::string dir;                 // its folder under MQSIM_HOME
   int port = 0;                    // TCP port that client connections name
+  MQLONG platform = MQPL_UNIX;     // decides the command server's reply format
   std::string qmid, crDate, crTime;
   std::mutex mu;                   // definitions, connections, persistence
   ObjectStore store;

@@ -144,6 +144,37 @@ TEST_F(PcfCommands, MalformedMessagesGetIbmReasonCodes) {
   EXPECT_EQ(c.One("PING QMGR"), "AMQ8415I: Ping Queue Manager command complete.");
 }
 
+TEST_F(PcfCommands, DamagedMessagesAlwaysGetAnAnswer) {
+  // Deterministic damage to valid commands: every message gets a complete reply
+  // set (the last one marked MQCFC_LAST) and the server keeps running.
+  std::vector<std::string> bases = {
+      Pcf(MQCMD_ESCAPE).Int(MQIACF_ESCAPE_TYPE, 1).Str(MQCACF_ESCAPE_TEXT, "DIS QL(SYSTEM.ADMIN.C*) ALL").data,
+      Pcf(MQCMD_INQUIRE_Q).Str(MQCA_Q_NAME, "*").IntList(MQIACF_Q_ATTRS, {MQIA_CURRENT_Q_DEPTH}).data,
+      Pcf(MQCMD_INQUIRE_Q_MGR).IntList(MQIACF_Q_MGR_ATTRS, {MQIACF_ALL}).data};
+  uint32_t seed = 12345;
+  auto next = [&seed] { return seed = seed * 1103515245u + 12345u; };
+  for (int i = 0; i < 300; ++i) {
+    std::string d = bases[i % bases.size()];
+    int edits = 1 + next() % 4;
+    for (int e = 0; e < edits; ++e) {
+      size_t at = next() % d.size();
+      switch (next() % 3) {
+        case 0: d[at] = static_cast<char>(next()); break;
+        case 1: d.resize(at); break;
+        default: {
+          MQLONG v = static_cast<MQLONG>(next() % 2 ? next() : next() % 64);
+          if (at + 4 <= d.size()) memcpy(&d[at & ~size_t(3)], &v, 4);
+        }
+      }
+      if (d.empty()) d = "x";
+    }
+    std::vector<Response> r = c.Send(d);
+    ASSERT_FALSE(r.empty()) << "message " << i;
+    EXPECT_EQ(r.back().control, MQCFC_LAST) << "message " << i;
+  }
+  EXPECT_EQ(c.One("PING QMGR"), "AMQ8415I: Ping Queue Manager command complete.");
+}
+
 TEST_F(PcfCommands, OverLongEscapeTextIsASyntaxErrorNotACrash) {
   std::string huge = "DEFINE QLOCAL(" + std::string(70000, 'A') + ")";
   std::vector<Response> r = c.Mqsc(huge);
