@@ -56,10 +56,10 @@ struct Reader {
       v->kind = JsonValue::Object;
       if (!Take('}')) {
         do {
-          std::pair<std::string, JsonValue> m;
-          ok = String(&m.first) && Take(':') && Value(&m.second);
+          v->keys.emplace_back();
+          v->values.emplace_back();
+          ok = String(&v->keys.back()) && Take(':') && Value(&v->values.back());
           if (!ok) break;
-          v->members.push_back(std::move(m));
         } while (Take(','));
         ok = ok && Take('}');
       }
@@ -101,8 +101,8 @@ struct Reader {
 
 const JsonValue* JsonValue::Get(std::string_view key) const {
   const JsonValue* found = nullptr;
-  for (const auto& m : members)
-    if (m.first == key) found = &m.second;
+  for (size_t i = 0; i < keys.size() && i < values.size(); ++i)
+    if (keys[i] == key) found = &values[i];
   return found;
 }
 

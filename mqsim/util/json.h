@@ -15,7 +15,8 @@ struct JsonValue {
   bool boolean = false;
   std::string text;
   std::vector<JsonValue> items;                        // Array
-  std::vector<std::pair<std::string, JsonValue>> members;  // Object, in order
+  std::vector<std::string> keys;                       // Object: member names, in order
+  std::vector<JsonValue> values;                       // Object: member values
   // The member of an object with this key (the last one when repeated), or null.
   const JsonValue* Get(std::string_view key) const;
 };
