@@ -62,52 +62,45 @@ std::deque<StoredMessage>::iterator Find(QueueRuntime& rt, const ObjHandle& h, M
 }
 
 
-MQLONG Get(Connection& c, ObjHandle& h, MQMD* md, MQGMO* gmo, MQLONG length, void* buffer, PMQLONG dataLength,
-           MQLONG* cc) {
-  if (MQLONG rc = CheckGet(md, gmo, length, buffer, dataLength)) return rc;
-  MQLONG o = gmo->Options;
-  bool browse = o & kBrowse;
-  if (!h.rt) return browse ? MQRC_NOT_OPEN_FOR_BROWSE : MQRC_NOT_OPEN_FOR_INPUT;
-  if (browse && !(h.options & MQOO_BROWSE)) return MQRC_NOT_OPEN_FOR_BROWSE;
-  if (!browse && !OpenForInput(h)) return MQRC_NOT_OPEN_FOR_INPUT;
-  if (!browse && (h.rt->getInhibited || h.aliasGetInhibited)) return MQRC_GET_INHIBITED;
+Selector SelectorOf(const MQMD* md, const MQGMO* gmo) {
   Selector sel;
   MQLONG match = gmo->Version >= 2 ? gmo->MatchOptions : MQMO_MATCH_MSG_ID | MQMO_MATCH_CORREL_ID;
   sel.byMsgId = (match & MQMO_MATCH_MSG_ID) && !AllZero(md->MsgId);
   sel.byCorrelId = (match & MQMO_MATCH_CORREL_ID) && !AllZero(md->CorrelId);
   memcpy(sel.msgId, md->MsgId, 24);
   memcpy(sel.correlId, md->CorrelId, 24);
-  if (o & MQGMO_BROWSE_FIRST) h.browseSeq = 0;
+  return sel;
+}
+
+// Waits (lock held on entry and exit) until a message matches, the wait interval
+// ends, the connection ends (MQDISC on another thread) or the queue manager stops.
+MQLONG WaitForMessage(Connection& c, ObjHandle& h, const MQGMO* gmo, const Selector& sel,
+                      std::unique_lock<std::mutex>& l) {
   QueueRuntime& rt = *h.rt;
-  std::unique_lock<std::mutex> l(rt.mu);
-  auto it = Find(rt, h, o, sel);
-  if (it == rt.msgs.end() && (o & MQGMO_WAIT) && !(o & (MQGMO_MSG_UNDER_CURSOR | MQGMO_BROWSE_MSG_UNDER_CURSOR))) {
-    {
-      std::lock_guard<std::mutex> hl(c.hmu);
-      c.waitingOn = h.rt;
-    }
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(gmo->WaitInterval);
-    while (it == rt.msgs.end() && !c.ending && !c.qm->stopping) {
-      if (gmo->WaitInterval == MQWI_UNLIMITED) rt.cv.wait(l);
-      else if (rt.cv.wait_until(l, deadline) == std::cv_status::timeout) {
-        it = Find(rt, h, o, sel);
-        break;
-      }
-      it = Find(rt, h, o, sel);
-    }
-    l.unlock();
-    {
-      std::lock_guard<std::mutex> hl(c.hmu);
-      c.waitingOn.reset();
-    }
-    l.lock();
-    if (c.ending) return MQRC_HCONN_ERROR;
-    if (c.qm->stopping) return MQRC_CONNECTION_BROKEN;
-    it = Find(rt, h, o, sel);
+  {
+    std::lock_guard<std::mutex> hl(c.hmu);
+    c.waitingOn = h.rt;
   }
-  if (it == rt.msgs.end())
-    return o & (MQGMO_MSG_UNDER_CURSOR | MQGMO_BROWSE_MSG_UNDER_CURSOR) ? MQRC_NO_MSG_UNDER_CURSOR
-                                                                        : MQRC_NO_MSG_AVAILABLE;
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(gmo->WaitInterval);
+  while (Find(rt, h, gmo->Options, sel) == rt.msgs.end() && !c.ending && !c.qm->stopping) {
+    if (gmo->WaitInterval == MQWI_UNLIMITED) rt.cv.wait(l);
+    else if (rt.cv.wait_until(l, deadline) == std::cv_status::timeout) break;
+  }
+  {
+    std::lock_guard<std::mutex> hl(c.hmu);  // taken inside the queue's lock, as above
+    c.waitingOn.reset();
+  }
+  if (c.ending) return MQRC_HCONN_ERROR;
+  if (c.qm->stopping) return MQRC_CONNECTION_BROKEN;
+  return MQRC_NONE;
+}
+
+// Hands the message to the caller: descriptor, data (truncated as allowed),
+// and removal from the queue (into the unit of work under syncpoint) unless browsing.
+MQLONG Deliver(Connection& c, ObjHandle& h, std::deque<StoredMessage>::iterator it, MQMD* md, MQGMO* gmo,
+               MQLONG length, void* buffer, PMQLONG dataLength, MQLONG* cc) {
+  QueueRuntime& rt = *h.rt;
+  MQLONG o = gmo->Options;
   MQLONG size = static_cast<MQLONG>(it->data.size());
   *dataLength = size;
   memcpy(md, &it->md, md->Version >= MQMD_VERSION_2 ? sizeof(MQMD) : MQMD_LENGTH_1);
@@ -118,7 +111,7 @@ MQLONG Get(Connection& c, ObjHandle& h, MQMD* md, MQGMO* gmo, MQLONG length, voi
   MQLONG copied = truncated ? length : size;
   if (copied > 0) memcpy(buffer, it->data.data(), static_cast<size_t>(copied));
   if (gmo->Version >= 3) gmo->ReturnedLength = copied;
-  if (browse) {
+  if (o & kBrowse) {
     h.browseSeq = it->seq;
   } else {
     if (o & MQGMO_SYNCPOINT) {
@@ -132,6 +125,29 @@ MQLONG Get(Connection& c, ObjHandle& h, MQMD* md, MQGMO* gmo, MQLONG length, voi
   }
   if (truncated) return *cc = MQCC_WARNING, MQRC_TRUNCATED_MSG_ACCEPTED;
   return MQRC_NONE;
+}
+
+MQLONG Get(Connection& c, ObjHandle& h, MQMD* md, MQGMO* gmo, MQLONG length, void* buffer, PMQLONG dataLength,
+           MQLONG* cc) {
+  if (MQLONG rc = CheckGet(md, gmo, length, buffer, dataLength)) return rc;
+  MQLONG o = gmo->Options;
+  bool browse = o & kBrowse;
+  bool underCursor = o & (MQGMO_MSG_UNDER_CURSOR | MQGMO_BROWSE_MSG_UNDER_CURSOR);
+  if (!h.rt) return browse ? MQRC_NOT_OPEN_FOR_BROWSE : MQRC_NOT_OPEN_FOR_INPUT;
+  if (browse && !(h.options & MQOO_BROWSE)) return MQRC_NOT_OPEN_FOR_BROWSE;
+  if (!browse && !OpenForInput(h)) return MQRC_NOT_OPEN_FOR_INPUT;
+  if (!browse && (h.rt->getInhibited || h.aliasGetInhibited)) return MQRC_GET_INHIBITED;
+  Selector sel = SelectorOf(md, gmo);
+  if (o & MQGMO_BROWSE_FIRST) h.browseSeq = 0;
+  QueueRuntime& rt = *h.rt;
+  std::unique_lock<std::mutex> l(rt.mu);
+  auto it = Find(rt, h, o, sel);
+  if (it == rt.msgs.end() && (o & MQGMO_WAIT) && !underCursor) {
+    if (MQLONG rc = WaitForMessage(c, h, gmo, sel, l)) return rc;
+    it = Find(rt, h, o, sel);
+  }
+  if (it == rt.msgs.end()) return underCursor ? MQRC_NO_MSG_UNDER_CURSOR : MQRC_NO_MSG_AVAILABLE;
+  return Deliver(c, h, it, md, gmo, length, buffer, dataLength, cc);
 }
 
 }  // namespace
