@@ -69,6 +69,28 @@ TEST(Persist, DefinitionsSurviveAReload) {
   }
 }
 
+TEST(Persist, PermanentDynamicQueuesAreSavedTemporaryOnesAreNot) {
+  std::string qm = NewQueueManager();
+  Conn c(qm);
+  auto open = [&](const char* model, const char* name) {
+    MQOD od = MQOD_DEFAULT;
+    memcpy(od.ObjectName, model, strlen(model));
+    memcpy(od.DynamicQName, name, strlen(name));
+    MQHOBJ o;
+    MQLONG cc, rc;
+    MQOPEN(c.h, &od, MQOO_INPUT_SHARED, &o, &cc, &rc);
+    EXPECT_EQ(rc, MQRC_NONE);
+    return o;
+  };
+  open("SYSTEM.DURABLE.MODEL.QUEUE", "KEPT.DYNAMIC");
+  MQHOBJ temp = open("SYSTEM.DEFAULT.MODEL.QUEUE", "GONE.DYNAMIC");
+  std::string saved = ReadText(Home() + "/" + qm + "/objects.mqsc");
+  EXPECT_NE(saved.find("DEFINE QLOCAL('KEPT.DYNAMIC')"), std::string::npos);
+  EXPECT_NE(saved.find("DEFTYPE(PERMDYN)"), std::string::npos);
+  EXPECT_EQ(saved.find("GONE.DYNAMIC"), std::string::npos);
+  c.Close(&temp);
+}
+
 TEST(Persist, ABrokenLineIsReportedAndTheRestLoads) {
   std::string qm = NewQueueManager();
   std::string dir = Home() + "/" + qm;
