@@ -4,9 +4,10 @@
 namespace mqsim {
 
 const std::string& MqObject::Get(std::string_view keyword) const {
-  static const std::string empty;
+  // Never destroyed: the command server threads may still run while the process exits.
+  static const std::string* const empty = new std::string();
   int i = FindAttr(def(), keyword);
-  return i < 0 ? empty : v[i];
+  return i < 0 ? *empty : v[i];
 }
 
 void MqObject::Set(std::string_view keyword, std::string value) {
