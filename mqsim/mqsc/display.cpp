@@ -48,6 +48,10 @@ bool TypeFilter(Cmd& c, uint32_t* mask, const char** skip) {
     std::string v;
     if (!it.hasValue || !MqscValue(it.raw, &v)) return c.Syntax(it.end), false;
     if (v == "ALL") continue;
+    if (v == "QCLUSTER" && c.obj->cls == ObjClass::Queue) {  // no cluster queues here
+      *mask = 1u << 31;
+      continue;
+    }
     uint32_t bit = SubtypeBit(cd, v);
     if (!bit) return c.Syntax(it.valueEnd), false;
     *mask = bit;
@@ -82,6 +86,7 @@ void RunDisplay(Cmd& c) {
   uint32_t mask = 0;
   if (!TypeFilter(c, &mask, skip)) return;
   if (cls == ObjClass::Sub) skip[1] = "SUBID";
+  if (cls == ObjClass::Queue) skip[1] = "CLUSINFO";  // cluster queues are never shown here
   Selection sel;
   auto valid = [cls](const std::string& kw) { return ValidName(cls, kw); };
   if (!ParseSelection(c, &sel, valid, skip)) return;

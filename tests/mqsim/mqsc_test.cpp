@@ -186,6 +186,9 @@ TEST_F(Mqsc, DisplaySelections) {
       {"DIS QL(SEL.*) NOSUCHATTR", kSyntax, MQCC_FAILED, MQRCCF_COMMAND_FAILED},
       {"DIS QL(NO.SUCH.*)", "AMQ8147E: IBM MQ object NO.SUCH.* not found.", MQCC_FAILED,
        MQRC_UNKNOWN_OBJECT_NAME},
+      {"DIS Q(SEL.*) TYPE(QCLUSTER) CLUSINFO", "AMQ8147E: IBM MQ object SEL.* not found.", MQCC_FAILED,
+       MQRC_UNKNOWN_OBJECT_NAME},
+      {"DIS Q(SEL.*) TYPE(QPRIVATE)", kSyntax, MQCC_FAILED, MQRCCF_COMMAND_FAILED},
   });
 }
 
