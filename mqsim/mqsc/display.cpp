@@ -91,7 +91,7 @@ void RunDisplay(Cmd& c) {
   auto valid = [cls](const std::string& kw) { return ValidName(cls, kw); };
   if (!ParseSelection(c, &sel, valid, skip)) return;
   // A specific name without an attribute list shows everything.
-  if (c.obj->target == Target::QMgr || (c.hasName && !IsGeneric(c.name) && sel.names.empty()))
+  if (sel.names.empty() && (c.obj->target == Target::QMgr || (c.hasName && !IsGeneric(c.name))))
     sel.all = true;
   const char* header = MessagesOf(cls).display;
   Record rec;

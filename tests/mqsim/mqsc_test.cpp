@@ -227,6 +227,11 @@ TEST_F(Mqsc, ObjectDisplaysOfEachClass) {
     EXPECT_EQ(t.compare(0, strlen(row.starts), row.starts), 0) << row.command << "\n" << t;
     EXPECT_NE(t.find(row.contains), std::string::npos) << row.command << "\n" << t;
   }
+  c.One("ALTER QMGR DESCR('hidden')");
+  std::string some = c.One("DIS QMGR CMDLEVEL");
+  EXPECT_EQ(some.substr(some.find('\n') + 1, 14), "   QMNAME(" + qm.substr(0, 4));
+  EXPECT_NE(some.find("CMDLEVEL(942)"), std::string::npos);
+  EXPECT_EQ(some.find("DESCR("), std::string::npos);
 }
 
 TEST_F(Mqsc, StatusDisplaysFollowTheRuntime) {
