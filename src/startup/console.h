@@ -9,6 +9,9 @@
 #include "console/notices.h"
 #include "script/reader.h"
 #include "startup/config.h"
+#include "startup/conndef.h"
+#include "startup/dispatch.h"
+#include "startup/localcmd.h"
 #include "startup/runstate.h"
 #include "startup/settings.h"
 #include "startup/synonyms.h"
@@ -24,6 +27,9 @@ struct CslConsole {
   CslLineOut out;
   CslLocks locks;
   CslScriptState script;
+  CslDispatch dispatch;
+  CslConnections conns;
+  CslLocal local;
 };
 
 // Sets a bit of the status word (any thread).

@@ -8,6 +8,7 @@
 #include "console/screenstate.h"
 #include "startup/console.h"
 #include "startup/options.h"
+#include "startup/password.h"
 #include "startup/startup.h"
 
 namespace {
@@ -84,6 +85,8 @@ int cslInit(CslConsole** out, int fileMode) {
     cslTerm(ctx);
     return 1;
   }
+  cslInitialiseLocal(ctx);
+  cslInitialiseMQFields(ctx);
   cslCreateSeparator(ctx);
   if (cslDebugOpt) {
     cslAddLine(ctx, nullptr, nullptr, ctx->config.path, -1, CSL_LT_INFO, CSL_CURRENT_GROUP);
@@ -94,6 +97,10 @@ int cslInit(CslConsole** out, int fileMode) {
 
 void cslTerm(CslConsole* ctx) {
   if (!ctx) return;
+  cslDeleteAllConnectionDef(ctx);
+  cslFreeConnectionParms(&ctx->conns.templ.parms);
+  cslFreeConnectionParms(&ctx->conns.ccdtTemplate.parms);
+  cslFreePasswordCache();
   for (int s = 0; s < CSL_SECTIONS; s++) cslEmptySection(ctx, s);
   cslFreeCommandHistory(ctx);
   cslFreeSynonyms(ctx);

@@ -19,6 +19,7 @@
 #include "startup/options.h"
 #include "startup/pending.h"
 #include "startup/summary.h"
+#include "vocabulary/mqsc_lookup.h"
 
 const char* InitialConnectCommand = "";
 unsigned cslDebugOpt = 0;
@@ -231,6 +232,7 @@ int exitSequence(CslConsole* ctx) {
   if (CapActive()) CapSave();
   cslFlushFileMode(ctx, CSL_SCN_OUTPUT, 1);
   int status = cslExitStatus(ctx);
+  cslDeleteAllConnectionDef(ctx);
   bool save = !ctx->run.fileMode || gOptions.forceSave;
   if (ctx->run.fileMode) {
     char summary[200];
@@ -257,6 +259,7 @@ void startConsole(CslConsole* ctx) {
   setOutputMode(ctx);
   if (o.debugOpt & DBG_K) ctx->display.keyInfo = 1;
   writeBanner(ctx);
+  InitialiseCommandFields((o.debugOpt & DBG_D) ? 1 : 0);
   bool ccdt = (o.ccdtJson || o.ccdtBinary) && cslCCDTMode(ctx, o.ccdtJson, o.ccdtFile);
   if (ctx->set.decsep == ctx->set.thousep) {
     error(ctx, "WARNING * Decimal and Thousands separators are the same");

@@ -1,0 +1,189 @@
+// The hand-over of one command to the current connection's request thread, and
+// the wait for its first reply.
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+
+#include "common/text.h"
+#include "console/linestore.h"
+#include "console/notices.h"
+#include "console/screenstate.h"
+#include "mqi/reasons.h"
+#include "startup/console.h"
+#include "startup/dispatch.h"
+#include "startup/echo.h"
+#include "startup/startup.h"
+
+namespace {
+
+constexpr uint32_t kWaitSliceMs = 500;  // how often the wait looks at the clock
+
+void errorLine(CslConsole* ctx, const char* text) {
+  cslAddLine(ctx, nullptr, nullptr, text, -1, CSL_LT_ERROR, CSL_CURRENT_GROUP);
+}
+
+bool isEnd(const char* text) { return stricmp(text, "end") == 0 || stricmp(text, "quit") == 0; }
+
+bool repeating(const CslConsole* ctx) { return ctx->local.repeating != 0; }
+
+// Finds or creates the connection a connect or a pending connect needs; false
+// when it could not be had.
+bool findConnection(CslConsole* ctx) {
+  int reason = cslFindConnectionDef(ctx, 1);
+  if (reason) {
+    ctx->dispatch.lastReason = reason;
+    return false;
+  }
+  ctx->conns.previous = ctx->conns.current;
+  return true;
+}
+
+// The implicit connect recorded at start-up, made now that a command needs it;
+// false when the connection was not made.
+bool makePendingConnect(CslConsole* ctx) {
+  ctx->run.startupFlags &= ~CSL_SU_CONNECT_PENDING;
+  cslIssueLocalCommand(ctx, nullptr, InitialConnectCommand, CSL_KIND_INTERNAL);
+  return cslConnected(cslCurrentConnection(ctx));
+}
+
+// "Previous command has not completed yet": the request thread has not taken up
+// the last request.  True when the connection is busy (reported).
+bool busy(CslConsole* ctx, const ConnectionDef* def) {
+  {
+    CSMutexGuard guard(&ctx->locks.console);
+    if (ctx->dispatch.submitted.load() <= ctx->dispatch.started.load()) return false;
+  }
+  if (repeating(ctx)) return true;
+  const char* message = def->cmdLevelKnown ? "Previous command has not completed yet"
+                                           : "Still waiting for response to command level query";
+  cslError(ctx, message);
+  errorLine(ctx, message);
+  return true;
+}
+
+void handOver(CslConsole* ctx, ConnectionDef* def, uint32_t number, int kind, int disconnect,
+              int refresh, void* user) {
+  def->requestKind = kind;
+  def->requestDisconnect = disconnect;
+  def->requestRefresh = refresh;
+  def->requestUser = user;
+  if (disconnect) def->disconnecting = 1;
+  {
+    CSMutexGuard guard(&ctx->locks.console);
+    ctx->dispatch.submitted = number;
+    def->requestNumber = number;
+  }
+  if (!repeating(ctx)) cslResetCommandLine(ctx, kind);
+  CSSetEvent(&def->requestEvent);
+  ctx->dispatch.waiting = 1;
+}
+
+void storeFailedResponse(CslConsole* ctx, const char* message) {
+  std::snprintf(ctx->dispatch.failedResponse, sizeof ctx->dispatch.failedResponse, "%s", message);
+}
+
+}  // namespace
+
+int cslActiveResponseWaitTime(CslConsole* ctx) {
+  return ctx->run.fileMode ? ctx->set.respwait : ctx->set.respwaiti;
+}
+
+int cslIssueMQCommand(CslConsole* ctx, const char* text, int refresh, int kind, int connectOnly,
+                      int disconnect, int waitSeconds, void* user, CslLine** echoOut) {
+  if (echoOut) *echoOut = nullptr;
+  if (waitSeconds == 0) waitSeconds = cslActiveResponseWaitTime(ctx);
+  CslDispatch& d = ctx->dispatch;
+  if (isEnd(text)) {
+    ctx->run.exitRequested = 1;
+    cslNewRequest(ctx);
+    cslEchoCommand(ctx, text, -1, 0);
+    return 1;
+  }
+  if (!*text) return 0;
+  d.alreadyConnected = 0;
+  bool pending = (ctx->run.startupFlags & CSL_SU_CONNECT_PENDING) != 0;
+  if (connectOnly || pending) {
+    if (!findConnection(ctx)) return 0;
+    if (connectOnly && cslConnected(cslCurrentConnection(ctx))) {
+      d.alreadyConnected = 1;
+      return 1;
+    }
+  }
+  d.lastReason = MQRC_CALL_IN_PROGRESS;
+  if (pending && !makePendingConnect(ctx)) return 0;
+  ConnectionDef* def = cslCurrentConnection(ctx);
+  uint32_t number = cslNewRequest(ctx);
+  CslLine* echo = nullptr;
+  if (kind != CSL_KIND_INTERNAL) {
+    echo = cslEchoCommand(ctx, text, -1, kind == CSL_KIND_SCRIPT_MQSC || kind == CSL_KIND_CLEAR);
+    if (!echo) return 0;
+    d.commandLine = echo;
+    d.replyLines = 0;
+  }
+  bool live = def != &ctx->conns.templ && def->eventsCreated;
+  if (!connectOnly && (!live || !cslConnected(def) || def->disconnecting.load())) {
+    if (!(kind == CSL_KIND_INTERNAL && disconnect)) errorLine(ctx, "Not currently connected.");
+    return 0;
+  }
+  if (!live || busy(ctx, def)) return 0;
+  if (std::strlen(text) >= static_cast<size_t>(CSL_ENTRY_SIZE)) {
+    errorLine(ctx, "Command too long");
+    return 0;
+  }
+  std::snprintf(def->requestBuffer, CSL_ENTRY_SIZE, "%s", text);
+  if (cslCheckCommand(ctx, echo, def->requestBuffer, CSL_ENTRY_SIZE)) return 0;
+  handOver(ctx, def, number, kind, disconnect, refresh, user);
+  char message[CSL_MESSAGE_SIZE];
+  int ok = cslWaitMQResponse(ctx, time(nullptr) + waitSeconds, 1, message);
+  if (!ok && message[0]) errorLine(ctx, message);
+  ReadContext* reader = ctx->script.context;
+  if (!def->cmdLevelKnown && reader && reader->stopOnError) ctx->run.exitRequested = 1;
+  if (!repeating(ctx)) {
+    cslResetCommandLine(ctx, kind);
+    cslInvalidate(ctx, CSL_INV_ALL);
+  }
+  if (echoOut) *echoOut = echo;
+  return ok;
+}
+
+int cslWaitMQResponse(CslConsole* ctx, time_t deadline, int extend, char* message) {
+  message[0] = '\0';
+  CslDispatch& d = ctx->dispatch;
+  ConnectionDef* def = cslCurrentConnection(ctx);
+  if (!def->eventsCreated) return 1;
+  uint32_t activity = d.replyActivity.load();
+  for (;;) {
+    int rc = CSWaitEvent(&def->responseEvent, kWaitSliceMs);
+    if (rc == CS_EVENT_SIGNALLED) {
+      CSMutexGuard guard(&ctx->locks.console);
+      if (d.firstReply.load() >= d.submitted.load()) {
+        d.waiting = 0;
+        return 1;
+      }
+      continue;
+    }
+    if (rc != CS_EVENT_TIMEOUT) {
+      d.waiting = 0;
+      if (!def->eventsCreated) return 1;
+      std::snprintf(message, CSL_MESSAGE_SIZE,
+                    "Unexpected error from CSWaitEvent RC(%d) errno(%d) defined(%d)", rc, errno,
+                    def->eventsCreated);
+      cslError(ctx, message);
+      storeFailedResponse(ctx, message);
+      return 0;
+    }
+    time_t now = time(nullptr);
+    if (now < deadline) continue;
+    if (extend && d.replyActivity.load() != activity) {
+      activity = d.replyActivity.load();
+      deadline = now + cslActiveResponseWaitTime(ctx);
+      continue;
+    }
+    break;
+  }
+  d.waiting = 0;
+  std::snprintf(message, CSL_MESSAGE_SIZE, "Timed out waiting for response");
+  storeFailedResponse(ctx, message);
+  return 0;
+}
