@@ -43,4 +43,13 @@ EXP_FUNCTION_HANDLER(expFncConstValue);
 EXP_FUNCTION_HANDLER(expFncValueOf);
 EXP_FUNCTION_HANDLER(expFncAttrStr);
 
+// Files (fn_file.cpp), programs, time and keys (fn_system.cpp).
+EXP_FUNCTION_HANDLER(expFncFOpen);
+EXP_FUNCTION_HANDLER(expFncFGets);
+EXP_FUNCTION_HANDLER(expFncFClose);
+EXP_FUNCTION_HANDLER(expFncSystem);
+EXP_FUNCTION_HANDLER(expFncWait);
+EXP_FUNCTION_HANDLER(expFncGetKey);
+EXP_FUNCTION_HANDLER(expFncEval);
+
 #undef EXP_FUNCTION_HANDLER

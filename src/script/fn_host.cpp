@@ -3,6 +3,11 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
+
+#include "common/memory.h"
+#include "console/linestore.h"
+#include "script/operators.h"
 
 namespace {
 
@@ -36,4 +41,35 @@ void fnShowLine(ExpContext* ctx, uint32_t type, const char* format, ...) {
 void fnRefresh(void* console) {
   if (gHooks && gHooks->refresh && console) gHooks->refresh(console);
   std::fflush(stdout);
+}
+
+void fnRuntimeError(void* console, const char* statement, const char* message) {
+  if (gHooks && gHooks->runtimeError && console) {
+    gHooks->runtimeError(console, statement, message);
+    return;
+  }
+  fnShowConsoleLine(console, CSL_LT_ERROR, message, static_cast<int>(std::strlen(message)));
+}
+
+int fnEvaluateStatement(void* console, const char* statement, const char* text, int length,
+                        uint32_t flags, Lexeme* value) {
+  ExpVariableLookup lookup = nullptr;
+  ExpUserFunction userFunction = nullptr;
+  ExpUserContext user{console, nullptr, nullptr};
+  if (gHooks && gHooks->scriptContext && console)
+    gHooks->scriptContext(console, &lookup, &userFunction, &user);
+  size_t offset = static_cast<size_t>(text - statement);
+  int base = offset <= std::strlen(statement) ? static_cast<int>(offset) : 0;
+  char* error = nullptr;
+  ExpContext* e = expParseExpression(text, length, base, flags, StatementOperators, lookup,
+                                     userFunction, &user, &error);
+  if (!e) {
+    fnRuntimeError(console, statement, error ? error : "No expression given");
+    CSFreeMem(error);
+    return 0;
+  }
+  int rc = expEvaluateExpression(e, value);
+  if (!rc) fnRuntimeError(console, statement, e->error ? e->error : "The expression could not be evaluated");
+  expDeleteExpression(&e);
+  return rc;
 }

@@ -27,29 +27,32 @@ enum FnScope : int {
 
 struct FnConsoleHooks {
   // Adds one output line of the given line type (information, error, separator).
-  void (*line)(void* console, const char* text, int length, uint32_t type);
+  void (*line)(void* console, const char* text, int length, uint32_t type) = nullptr;
   // Brings the console up to date before the program waits or hands the terminal
   // to another program: writes pending line-mode output, repaints the screen.
-  void (*refresh)(void* console);
+  void (*refresh)(void* console) = nullptr;
   // The run-time error report of the script executor for a failing statement.
-  void (*runtimeError)(void* console, const char* statement, const char* message);
+  void (*runtimeError)(void* console, const char* statement, const char* message) = nullptr;
   // The variable look-up, user-function call and user context a script
   // expression is parsed with; 0 when scripts are not available.
   int (*scriptContext)(void* console, ExpVariableLookup* lookup, ExpUserFunction* userFunction,
-                       ExpUserContext* user);
+                       ExpUserContext* user) = nullptr;
   // Sets a variable (full internal name) the way an assignment does; 1, or 0 when
   // it could not be set.
-  int (*setVariable)(void* console, const char* name, int length, const Lexeme* value);
+  int (*setVariable)(void* console, const char* name, int length, const Lexeme* value) = nullptr;
   // Visits the variable called name and every element of the array called name
   // in the frame the scope selects; 1, or 0 when the walk could not be made.
   int (*walkVariables)(void* console, const char* name, int length, FnScope scope,
-                       FnVariableVisitor visitor, void* argument);
+                       FnVariableVisitor visitor, void* argument) = nullptr;
   // Deletes the variable and the array elements of that name from the current
   // frame; the number deleted.
-  int (*deleteVariables)(void* console, const char* name, int length);
+  int (*deleteVariables)(void* console, const char* name, int length) = nullptr;
+  // The rule a separator line is written as in a plain file (settings of the
+  // separator style and output width) into out: its length, at most size.
+  int (*fileRule)(void* console, char* out, int size) = nullptr;
   // Waits up to seconds for a key on the full-screen console: its code, 0 on
   // time-out, or -1 when the console reads its input line by line.
-  int (*readKey)(void* console, int seconds);
+  int (*readKey)(void* console, int seconds) = nullptr;
 };
 
 // Installs the hooks (null removes them); the table must outlive its use.
@@ -63,3 +66,11 @@ void fnShowLine(ExpContext* ctx, uint32_t type, const char* format, ...)
 void fnShowConsoleLine(void* console, uint32_t type, const char* text, int length);
 // Asks the console to bring its output up to date.
 void fnRefresh(void* console);
+// Reports a failing statement through the executor's run-time error report (an
+// error line when there is none).
+void fnRuntimeError(void* console, const char* statement, const char* message);
+// Parses text (part of the statement, which positions count from) with the
+// script's operators and variables and evaluates it: 1 with value filled, or 0
+// after reporting the failure as a run-time error of the statement.
+int fnEvaluateStatement(void* console, const char* statement, const char* text, int length,
+                        uint32_t flags, Lexeme* value);

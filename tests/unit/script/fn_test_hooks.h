@@ -1,0 +1,101 @@
+// Console hooks for the function and print tests: lines are collected, variables
+// live in the expression tests' store, and run-time errors are recorded.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "common/memory.h"
+#include "console/linestore.h"
+#include "exphelpers.h"
+#include "script/fn_host.h"
+#include "script/operators.h"
+
+namespace fntest {
+
+struct Console {
+  std::vector<std::string> lines;   // text lines; separator lines as "----"
+  std::vector<std::string> errors;  // run-time errors as "statement: message"
+  int refreshes = 0;
+};
+
+inline Console& console() {
+  static Console c;
+  return c;
+}
+
+inline void line(void*, const char* text, int length, uint32_t type) {
+  std::string s(text, static_cast<size_t>(length));
+  console().lines.push_back(type == CSL_LT_SEPLINE ? "----" : (type & CSL_LT_ERROR) ? "E:" + s : s);
+}
+
+inline void refresh(void*) { console().refreshes++; }
+
+inline void runtimeError(void*, const char* statement, const char* message) {
+  console().errors.push_back(std::string(statement) + ": " + message);
+}
+
+inline int scriptContext(void* c, ExpVariableLookup* lookup, ExpUserFunction* userFunction,
+                         ExpUserContext* user) {
+  *lookup = exptest::lookup;
+  *userFunction = exptest::userFunction;
+  *user = ExpUserContext{c, nullptr, nullptr};
+  return 1;
+}
+
+inline int setVariable(void*, const char* name, int length, const Lexeme* value) {
+  exptest::Value v = exptest::strValue(std::string(value->pointer, static_cast<size_t>(value->value.length)));
+  exptest::store().values[std::string(name, static_cast<size_t>(length))] = v;
+  return 1;
+}
+
+inline int fileRule(void*, char* out, int size) {
+  int n = size < 10 ? size : 10;
+  for (int i = 0; i < n; i++) out[i] = '=';
+  return n;
+}
+
+inline const FnConsoleHooks& hooks() {
+  static const FnConsoleHooks h = {.line = line,
+                                   .refresh = refresh,
+                                   .runtimeError = runtimeError,
+                                   .scriptContext = scriptContext,
+                                   .setVariable = setVariable,
+                                   .fileRule = fileRule};
+  return h;
+}
+
+// A console stand-in: any non-null pointer, since the hooks ignore it.
+inline void* fakeConsole() {
+  static int token;
+  return &token;
+}
+
+// Installs the hooks and empties the collected output.
+inline void install() {
+  console() = Console{};
+  exptest::resetStore();
+  fnSetConsoleHooks(&hooks());
+}
+
+// Evaluates with the fake console as the user context, so that the functions
+// reach the hooks.
+inline std::string eval(const std::string& text) {
+  exptest::Parsed p;
+  char* error = nullptr;
+  ExpUserContext user{fakeConsole(), nullptr, nullptr};
+  p.text = text;
+  p.ctx = expParseExpression(p.text.data(), static_cast<int>(p.text.size()), 0, 6, StatementOperators,
+                             exptest::lookup, exptest::userFunction, &user, &error);
+  if (!p.ctx) {
+    std::string e = error ? error : "";
+    CSFreeMem(error);
+    return "error: " + e;
+  }
+  Lexeme result;
+  if (!expEvaluateExpression(p.ctx, &result)) return "error: " + std::string(p.ctx->error ? p.ctx->error : "");
+  std::string out = exptest::show(&result);
+  expReleaseLex(&result, 0);
+  return out;
+}
+
+}  // namespace fntest
