@@ -228,18 +228,26 @@ int CheckCommand(const char* text, int length, const CslCommand* table, CslParse
   return 1;
 }
 
-const char* cslItemValue(const CslParsedCommand* parsed, const char* name, int* present) {
-  if (present) *present = 0;
+const CslCommandItem* cslFindItem(const CslParsedCommand* parsed, const char* name) {
   for (int i = 1; i < parsed->count; i++) {
-    const CslCommandItem& item = parsed->items[i];
-    if (stricmp(item.keyword, name) == 0) {
-      if (present) *present = 1;
-      return item.value;
-    }
+    if (stricmp(parsed->items[i].keyword, name) == 0) return &parsed->items[i];
   }
   return nullptr;
 }
 
-int cslValueIsYes(const char* value) {
-  return !(value && (stricmp(value, "no") == 0 || stricmp(value, "off") == 0));
+const char* cslItemValue(const CslParsedCommand* parsed, const char* name, int* present) {
+  const CslCommandItem* item = cslFindItem(parsed, name);
+  if (present) *present = item != nullptr;
+  return item ? item->value : nullptr;
+}
+
+int cslItemIsYes(const CslCommandItem& item) {
+  const char* offWord = "no";
+  if (item.entry && cslFindEntry(item.entry->values, "off", 3)) offWord = "off";
+  return !(item.value && stricmp(item.value, offWord) == 0);
+}
+
+int cslOptionIsYes(const CslParsedCommand* parsed, const char* name, int absent) {
+  const CslCommandItem* item = cslFindItem(parsed, name);
+  return item ? cslItemIsYes(*item) : absent;
 }

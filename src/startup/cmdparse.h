@@ -45,5 +45,10 @@ void CommandFieldHelp(const CslCommand* command, const CslCommand* field, int wi
 // null when absent or given without a value.  present (when given) says whether
 // the keyword was there at all.
 const char* cslItemValue(const CslParsedCommand* parsed, const char* name, int* present = nullptr);
-// 1 when a yes/no or on/off value means yes: anything but "no" and "off".
-int cslValueIsYes(const char* value);
+// The first item whose keyword is name, or null.
+const CslCommandItem* cslFindItem(const CslParsedCommand* parsed, const char* name);
+// 1 when the item's value means yes: a keyword of on/off values is off only with
+// "off", any other keyword is no only with "no"; no value means yes.
+int cslItemIsYes(const CslCommandItem& item);
+// cslItemIsYes of the keyword name, or absent when it is not there.
+int cslOptionIsYes(const CslParsedCommand* parsed, const char* name, int absent);

@@ -7,6 +7,7 @@
 #include "startup/dispatch.h"
 
 CslLine* cslEchoCommand(CslConsole* ctx, const char* text, int length, int hidden) {
+  ctx->local.echoPending = 0;
   if (!hidden) return cmdEchoCommand(ctx, text, length);
   return cslAddLine(ctx, nullptr, nullptr, text, length, CSL_LT_SCRIPT | CSL_LT_HIDDENREPLY,
                     CSL_CURRENT_GROUP);

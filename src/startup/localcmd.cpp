@@ -39,15 +39,18 @@ bool echoedLater(const CslCommand* command) {
 }
 
 void runHandler(CslConsole* ctx, void* frame, const char* text, int kind,
-                CslParsedCommand* parsed) {
+                CslParsedCommand* parsed, int echoPending) {
   CslLocal& local = ctx->local;
   void* savedFrame = local.frame;
   const char* savedCommand = local.currentCommand;
+  int32_t savedPending = local.echoPending;
   local.frame = frame;
   local.currentCommand = text;
+  local.echoPending = echoPending;
   parsed->items[0].entry->handler(ctx, text, kind, parsed);
   local.frame = savedFrame;
   local.currentCommand = savedCommand;
+  local.echoPending = savedPending;
 }
 
 }  // namespace
@@ -61,6 +64,9 @@ void cslInitialiseLocal(CslConsole* ctx) {
 }
 
 void cslLocalError(CslConsole* ctx, const char* text) {
+  // A command refused before it reached its connection still shows what was refused.
+  CslLocal& local = ctx->local;
+  if (local.echoPending && local.currentCommand) cslEchoCommand(ctx, local.currentCommand, -1, 0);
   cslAddLine(ctx, nullptr, nullptr, text, -1, CSL_LT_LOCALERR, CSL_CURRENT_GROUP);
 }
 
@@ -92,14 +98,13 @@ void cslIssueLocalCommand(CslConsole* ctx, void* frame, const char* text, int ki
   }
   const CslCommand* command = parsed.items[0].entry;
   bool otherFrame = frame && frame != ctx->run.currentFrame;
-  if (!echoedLater(command) && kind != CSL_KIND_INTERNAL && !otherFrame &&
-      !cslEchoCommand(ctx, text, length, 0)) {
-    return;
-  }
+  bool echo = kind != CSL_KIND_INTERNAL && !otherFrame;
+  if (echo && !echoedLater(command) && !cslEchoCommand(ctx, text, length, 0)) return;
   if (!command->handler) {
     if (kind == CSL_KIND_MQSC || kind == CSL_KIND_LOCAL) cslLocalError(ctx, "Unrecognised command");
   } else {
-    runHandler(ctx, frame, text, kind, &parsed);
+    runHandler(ctx, frame, text, kind, &parsed,
+               echo && echoedLater(command) && command->handler != cslDoEchoCommand);
   }
   cslResetCommandLine(ctx, kind);
 }

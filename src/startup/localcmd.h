@@ -24,6 +24,7 @@ struct CslLocal {
   int32_t showParse;       // the command-line parse information is shown
   void* frame;             // script frame of the local command being run
   const char* currentCommand;  // text of the local command being run
+  int32_t echoPending;     // its echo waits for the connection, or for its first error
 };
 
 // What the request thread reports back for the steps of "=clear" (the user value

@@ -124,7 +124,7 @@ int cslDoClearCommand(CslConsole* ctx, const char* text, int, CslParsedCommand* 
     return 0;
   }
   int depth = depthText ? std::atoi(depthText) : kDefaultClearDepth;
-  bool confirm = cslValueIsYes(cslItemValue(parsed, "confirm"));
+  bool confirm = cslOptionIsYes(parsed, "confirm", 1);
   CslClearResult r{-1, 0, 0};
   CslLine* echo = nullptr;
   if (!sendToConnection(ctx, text, CSL_KIND_LOCAL, 0, &r, &echo)) return 0;

@@ -46,8 +46,7 @@ int cslDoOutputCommand(CslConsole* ctx, const char*, int, CslParsedCommand* pars
   }
   const char* file = cslItemValue(parsed, "file");
   if (emptyValue(file)) return 1;
-  const char* append = cslItemValue(parsed, "append");
-  const char* mode = append && cslValueIsYes(append) ? "a" : "w";
+  const char* mode = cslOptionIsYes(parsed, "append", 0) ? "a" : "w";
   ctx->out.copyFile = std::fopen(file, mode);
   if (!ctx->out.copyFile) {
     char message[400];

@@ -24,7 +24,7 @@ int setOne(CslConsole* ctx, const char* group, const CslCommandItem& item) {
   const Setting* s = cslFindSetting(group, item.keyword);
   if (!s) return 0;
   const char* value = item.value;
-  if (s->type == SET_BIT || s->type == SET_COLOURBIT) value = cslValueIsYes(value) ? "on" : "off";
+  if (s->type == SET_BIT || s->type == SET_COLOURBIT) value = cslItemIsYes(item) ? "on" : "off";
   return cslSetSetting(ctx, group, s->name, value);
 }
 
@@ -144,8 +144,8 @@ int cslDoCountCommand(CslConsole* ctx, const char*, int, CslParsedCommand* parse
   CslLocal& local = ctx->local;
   for (int i = 1; i < parsed->count; i++) {
     const CslCommandItem& item = parsed->items[i];
-    if (named(item.keyword, "cmds")) local.countCmds = cslValueIsYes(item.value) ? 1 : 0;
-    if (named(item.keyword, "dspcmds")) local.countDisplay = cslValueIsYes(item.value) ? 1 : 0;
+    if (named(item.keyword, "cmds")) local.countCmds = cslItemIsYes(item) ? 1 : 0;
+    if (named(item.keyword, "dspcmds")) local.countDisplay = cslItemIsYes(item) ? 1 : 0;
     if (named(item.keyword, "emptydsp")) local.emptyDisplayFails = named(item.value, "fail");
     if (named(item.keyword, "summary")) ctx->run.summary = summarySelection(item.value);
   }
@@ -158,7 +158,7 @@ int cslDoEchoCommand(CslConsole* ctx, const char* text, int kind, CslParsedComma
   bool before = commandEchoOn(rc);
   for (int i = 1; i < parsed->count; i++) {
     if (int32_t* field = echoField(rc, parsed->items[i].keyword)) {
-      *field = cslValueIsYes(parsed->items[i].value);
+      *field = cslItemIsYes(parsed->items[i]);
     }
   }
   if (before && commandEchoOn(rc) && kind != CSL_KIND_INTERNAL) cslEchoCommand(ctx, text, -1, 0);

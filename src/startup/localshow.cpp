@@ -93,8 +93,8 @@ void showMachine(CslConsole* ctx) {
   }
 }
 
-void showNoEcho(CslConsole* ctx, const char* value) {
-  ctx->display.showHidden = cslValueIsYes(value);
+void showNoEcho(CslConsole* ctx, const CslCommandItem& item) {
+  ctx->display.showHidden = cslItemIsYes(item);
   CslSection& s = ctx->display.sections[CSL_SCN_OUTPUT];
   if (s.oldest) cslRenumberLines(ctx, CSL_SCN_OUTPUT, s.oldest, 1);
   cslInvalidate(ctx, CSL_INV_ALL);
@@ -107,8 +107,8 @@ void showSummary(CslConsole* ctx) {
 }
 
 // key() and parse(): "on", "off", or no value to toggle.
-void toggle(int32_t* flag, const char* value) {
-  *flag = value ? cslValueIsYes(value) : !*flag;
+void toggle(int32_t* flag, const CslCommandItem& item) {
+  *flag = item.value ? cslItemIsYes(item) : !*flag;
 }
 
 // The keywords that only the full-screen console can honour; false when refused.
@@ -116,11 +116,11 @@ bool screenKeyword(CslConsole* ctx, const char* text, const CslCommandItem& item
   if (cslCheckNotFilemode(ctx, text)) return false;
   const char* k = item.keyword;
   if (stricmp(k, "key") == 0) {
-    toggle(&ctx->display.keyInfo, item.value);
+    toggle(&ctx->display.keyInfo, item);
   } else if (stricmp(k, "parse") == 0) {
-    toggle(&ctx->local.showParse, item.value);
+    toggle(&ctx->local.showParse, item);
   } else if (stricmp(k, "scroll") == 0) {
-    cslSetSetting(ctx, "show", "scroll", cslValueIsYes(item.value) ? "on" : "off");
+    cslSetSetting(ctx, "show", "scroll", cslItemIsYes(item) ? "on" : "off");
   } else {
     cslLocalError(ctx, "Switching screens is not available in this build");
   }
@@ -154,7 +154,7 @@ int cslDoShowCommand(CslConsole* ctx, const char* text, int, CslParsedCommand* p
     } else if (stricmp(k, "machine") == 0) {
       showMachine(ctx);
     } else if (stricmp(k, "noecho") == 0) {
-      showNoEcho(ctx, item.value);
+      showNoEcho(ctx, item);
     } else if (stricmp(k, "summary") == 0) {
       showSummary(ctx);
     }
