@@ -183,6 +183,7 @@ MQLONG CloseObject(Connection& c, MQHOBJ hobj, MQLONG options) {
       if (!keep) {
         bool permanent = q->Get("DEFTYPE") != "TEMPDYN";
         h->rt->msgs.clear();
+        h->rt->deleted = true;
         qm.store.Erase(ObjClass::Queue, h->qName);
         if (permanent) SaveDefinitions(qm);
       }

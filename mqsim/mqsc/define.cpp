@@ -301,6 +301,7 @@ void RunDelete(Cmd& c) {
     if (o->rt->uncommitted || (!o->rt->msgs.empty() && !FindItem(c, "PURGE")))
       return c.Fail(MQRC_Q_NOT_EMPTY, kMsgNotEmpty);
   }
+  if (o->rt) o->rt->deleted = true;
   c.qm.store.Erase(c.obj->cls, c.name);
   Saved(c, MessagesOf(c.obj->cls).deleted);
 }

@@ -63,12 +63,7 @@ void RunEscape(QueueManager& qm, const PcfRequest& req, Responder& out) {
 
 // Answers one request.  The queue manager's platform decides the reply format;
 // a distributed queue manager takes PCF only (escape commands carry MQSC).
-void Process(QueueManager& qm, const StoredMessage& m) {
-  std::string replyQ = FromField(m.md.ReplyToQ, sizeof m.md.ReplyToQ);
-  std::string replyQm = FromField(m.md.ReplyToQMgr, sizeof m.md.ReplyToQMgr);
-  PutTarget reply;
-  bool canReply = !replyQ.empty() && ResolvePut(qm, replyQm, replyQ, &reply) == MQRC_NONE;
-  Responder out(qm, m, canReply ? &reply : nullptr);
+void Answer(QueueManager& qm, const StoredMessage& m, Responder& out) {
   if (memcmp(m.md.Format, MQFMT_ADMIN, 8) != 0) {
     out.Next(0, MQCC_FAILED, MQRC_FORMAT_ERROR);
     return out.Finish(0);
@@ -83,6 +78,16 @@ void Process(QueueManager& qm, const StoredMessage& m) {
   }
   if (req.hdr.Command == MQCMD_ESCAPE) return RunEscape(qm, req, out);
   RunPcfCommand(qm, req, out);
+}
+
+void Process(QueueManager& qm, const StoredMessage& m) {
+  std::string replyQ = FromField(m.md.ReplyToQ, sizeof m.md.ReplyToQ);
+  std::string replyQm = FromField(m.md.ReplyToQMgr, sizeof m.md.ReplyToQMgr);
+  PutTarget reply;
+  bool canReply = !replyQ.empty() && ResolvePut(qm, replyQm, replyQ, &reply) == MQRC_NONE;
+  Responder out(qm, m, canReply ? &reply : nullptr);
+  Answer(qm, m, out);
+  out.Drain();
 }
 
 // Takes the oldest committed message from the command queue, waiting for one.
@@ -121,7 +126,7 @@ void Responder::Finish(MQLONG command) {
 }
 
 void Responder::Send(PcfWriter& w) {
-  if (!reply_) return;
+  if (!reply_ || abandoned_ || reply_->rt->deleted) return;
   const MQMD& rq = request_.md;
   StoredMessage m;
   m.md = MQMD_DEFAULT;
@@ -138,13 +143,29 @@ void Responder::Send(PcfWriter& w) {
   ToField(m.md.ReplyToQMgr, 48, qm_.name);
   StampContext(m.md, "amqpcsea", "mqm");
   m.data = w.Data();
-  // A full reply queue holds the command server back until the requester has
-  // read some replies (for at most a minute), rather than losing replies.
-  for (int waited = 0; waited < 60000; waited += 2) {
-    MQLONG rc = Enqueue(*reply_, m, 0, nullptr);
-    if (rc != MQRC_Q_FULL) return;
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  // Never wait here: the caller may hold the queue manager's lock.
+  if (backlog_.empty() && Enqueue(*reply_, m, 0, nullptr) != MQRC_Q_FULL) return;
+  backlog_.push_back(std::move(m));
+}
+
+void Responder::Drain() {
+  // A full reply queue holds the command server back until the requester reads
+  // (for at most a minute, or until the queue is deleted), rather than losing replies.
+  int waited = 0;
+  while (!backlog_.empty() && !abandoned_) {
+    if (reply_->rt->deleted || waited >= 60000) {
+      abandoned_ = true;
+      break;
+    }
+    if (Enqueue(*reply_, backlog_.front(), 0, nullptr) == MQRC_Q_FULL) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      waited += 2;
+      continue;
+    }
+    backlog_.pop_front();
+    waited = 0;
   }
+  backlog_.clear();
 }
 
 void StartCommandServer(QueueManager& qm) {

@@ -1,6 +1,7 @@
 // The command server of a queue manager: a thread that takes PCF commands from
 // SYSTEM.ADMIN.COMMAND.QUEUE and answers on the reply-to queue.
 #pragma once
+#include <deque>
 #include <string>
 
 #include "pcf/pcf.h"
@@ -22,6 +23,9 @@ class Responder {
   PcfWriter& Next(MQLONG command, MQLONG compCode, MQLONG reason);
   // Sends the last response (an empty failure summary when none was made).
   void Finish(MQLONG command);
+  // Puts the replies that found the reply queue full, waiting for room; called
+  // when no lock of the queue manager is held.
+  void Drain();
   MQLONG Version() const { return version_; }
   void SetVersion(MQLONG v) { version_ = v; }
 
@@ -32,6 +36,8 @@ class Responder {
   PutTarget* reply_;
   MQLONG version_ = MQCFH_VERSION_1;
   MQLONG seq_ = 0;
+  bool abandoned_ = false;  // the requester stopped reading: later replies are dropped
+  std::deque<StoredMessage> backlog_;  // replies waiting for room on the reply queue
   std::unique_ptr<PcfWriter> pending_;
 };
 

@@ -30,6 +30,7 @@ struct QueueRuntime {
   int outputCount = 0;              // OPPROCS
   bool exclusive = false;           // opened for exclusive input
   std::atomic<bool> getInhibited{false};  // GET(DISABLED), kept by SyncRuntime
+  std::atomic<bool> deleted{false};       // the queue's definition is gone
   int uncommitted = 0;              // messages put or got under syncpoint, not yet resolved
   // Statistics since the last reset (RESET QSTATS) and the last put/get stamps.
   int64_t enqCount = 0, deqCount = 0, highDepth = 0;

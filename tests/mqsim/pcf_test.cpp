@@ -1,7 +1,9 @@
 // Plain PCF commands of the command server and its answers to malformed messages.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 #include "helpers.h"
 
@@ -173,6 +175,31 @@ TEST_F(PcfCommands, DamagedMessagesAlwaysGetAnAnswer) {
     EXPECT_EQ(r.back().control, MQCFC_LAST) << "message " << i;
   }
   EXPECT_EQ(c.One("PING QMGR"), "AMQ8415I: Ping Queue Manager command complete.");
+}
+
+TEST_F(PcfCommands, ARequesterThatStopsReadingDoesNotStallTheServer) {
+  c.One("DEFINE QMODEL(TINY.MODEL) DEFTYPE(TEMPDYN) MAXDEPTH(3)");
+  for (int i = 0; i < 20; ++i) c.One("DEFINE QLOCAL(MANY.Q" + std::to_string(i) + ")");
+  Conn quitter(qm);
+  MQOD od = MQOD_DEFAULT;
+  memcpy(od.ObjectName, "TINY.MODEL", 10);
+  memcpy(od.DynamicQName, "QUITTER.*", 9);
+  MQHOBJ reply, cmd = quitter.Open("SYSTEM.ADMIN.COMMAND.QUEUE", MQOO_OUTPUT);
+  MQLONG cc, rc;
+  MQOPEN(quitter.h, &od, MQOO_INPUT_EXCLUSIVE, &reply, &cc, &rc);
+  ASSERT_EQ(rc, MQRC_NONE);
+  MQMD md = MQMD_DEFAULT;
+  md.MsgType = MQMT_REQUEST;
+  memcpy(md.Format, MQFMT_ADMIN, 8);
+  memcpy(md.ReplyToQ, od.ObjectName, 48);
+  ASSERT_EQ(quitter.Put(cmd, Pcf(MQCMD_ESCAPE).Int(MQIACF_ESCAPE_TYPE, 1).Str(MQCACF_ESCAPE_TEXT, "DIS QL(MANY.*)").data, &md),
+            MQRC_NONE);
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_EQ(quitter.Depth(std::string(od.ObjectName, 48).substr(0, std::string(od.ObjectName, 48).find(' '))), 3);
+  quitter.Close(&reply);  // the temporary reply queue goes away unread
+  auto t0 = std::chrono::steady_clock::now();
+  EXPECT_EQ(c.One("PING QMGR"), "AMQ8415I: Ping Queue Manager command complete.");
+  EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(2));
 }
 
 TEST_F(PcfCommands, OverLongEscapeTextIsASyntaxErrorNotACrash) {
