@@ -52,4 +52,13 @@ EXP_FUNCTION_HANDLER(expFncWait);
 EXP_FUNCTION_HANDLER(expFncGetKey);
 EXP_FUNCTION_HANDLER(expFncEval);
 
+// Variables and arrays by reference (fn_array.cpp).
+EXP_FUNCTION_HANDLER(expFncDelVar);
+EXP_FUNCTION_HANDLER(expFncExists);
+EXP_FUNCTION_HANDLER(expFncNumSubs);
+EXP_FUNCTION_HANDLER(expFncMinSub);
+EXP_FUNCTION_HANDLER(expFncMaxSub);
+EXP_FUNCTION_HANDLER(expFncSort);
+EXP_FUNCTION_HANDLER(expFncSortD);
+
 #undef EXP_FUNCTION_HANDLER

@@ -21,7 +21,3 @@ int expFncStringBinary(ExpContext* ctx, const ExpOperator* op, Lexeme* left, Lex
 // "==", CT, EX, CTG, EXG: a string, or every item of a list, against a string.
 int expFncListBinary(ExpContext* ctx, const ExpOperator* op, Lexeme* left, Lexeme* right,
                      Lexeme* result);
-// Handler of the built-in functions whose implementation is not part of this
-// build: a placeholder during the trial evaluation, a clear error when called.
-int expFncUnavailable(ExpContext* ctx, const ExpOperator* op, Lexeme* parameters, Lexeme* unused,
-                      Lexeme* result);

@@ -43,9 +43,52 @@ inline int scriptContext(void* c, ExpVariableLookup* lookup, ExpUserFunction* us
 }
 
 inline int setVariable(void*, const char* name, int length, const Lexeme* value) {
-  exptest::Value v = exptest::strValue(std::string(value->pointer, static_cast<size_t>(value->value.length)));
+  exptest::Value v;
+  switch (value->type) {
+    case LEX_INT: v = exptest::intValue(value->value.i); break;
+    case LEX_DBL:
+      v.kind = exptest::Value::Dbl;
+      v.d = value->value.d;
+      break;
+    case LEX_NOTSET: v.kind = exptest::Value::NotSet; break;
+    default: v = exptest::strValue(std::string(value->pointer ? value->pointer : "", static_cast<size_t>(value->value.length)));
+  }
   exptest::store().values[std::string(name, static_cast<size_t>(length))] = v;
   return 1;
+}
+
+// The store's variables called name or elements of the array called name.
+inline bool ofArray(const std::string& variable, const char* name, int length) {
+  std::string base(name, static_cast<size_t>(length));
+  return variable == base || variable.compare(0, base.size() + 1, base + "%") == 0;
+}
+
+inline int walkVariables(void*, const char* name, int length, FnScope, FnVariableVisitor visitor,
+                         void* argument) {
+  for (const auto& [key, v] : exptest::store().values) {
+    if (!ofArray(key, name, length)) continue;
+    Lexeme value{};
+    if (v.kind == exptest::Value::Int) lexSetInt(&value, v.i);
+    if (v.kind == exptest::Value::Dbl) lexSetDbl(&value, v.d);
+    if (v.kind == exptest::Value::Str) lexSetString(&value, v.s.data(), static_cast<int64_t>(v.s.size()));
+    FnVariable variable{key.data(), static_cast<int>(key.size()), v.kind != exptest::Value::NotSet, &value};
+    if (!visitor(argument, &variable)) break;
+  }
+  return 1;
+}
+
+inline int deleteVariables(void*, const char* name, int length) {
+  auto& values = exptest::store().values;
+  int n = 0;
+  for (auto it = values.begin(); it != values.end();) {
+    if (ofArray(it->first, name, length)) {
+      it = values.erase(it);
+      n++;
+    } else {
+      ++it;
+    }
+  }
+  return n;
 }
 
 inline int fileRule(void*, char* out, int size) {
@@ -60,6 +103,8 @@ inline const FnConsoleHooks& hooks() {
                                    .runtimeError = runtimeError,
                                    .scriptContext = scriptContext,
                                    .setVariable = setVariable,
+                                   .walkVariables = walkVariables,
+                                   .deleteVariables = deleteVariables,
                                    .fileRule = fileRule};
   return h;
 }
