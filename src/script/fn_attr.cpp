@@ -95,6 +95,18 @@ bool plainValue(std::string_view value) {
   return true;
 }
 
+// The attribute name in the text, both string items.
+bool attributeIn(const Lexeme* name, const Lexeme* text, Attribute* found) {
+  return findAttribute(fnText(text), lexLength(text), fnText(name), lexLength(name), found);
+}
+
+// The result is the value of the attribute.
+int setValue(ExpContext* ctx, Lexeme* result, const Attribute& a) {
+  bool quoted;
+  std::string_view v = valueOf(a, &quoted);
+  return fnSetText(ctx, result, v.data(), v.size());
+}
+
 // The attribute in the elements @_Parm[1], @_Parm[2] ... (the parameters of
 // =import), searched in turn until one holds it.
 int valueFromParms(ExpContext* ctx, const Lexeme* name, Lexeme* result) {
@@ -109,14 +121,7 @@ int valueFromParms(ExpContext* ctx, const Lexeme* name, Lexeme* result) {
     Lexeme element{};
     if (!ctx->lookup(ctx, nullptr, &var, &element)) break;  // no more elements
     Attribute a;
-    bool quoted;
-    bool found = lexIsString(&element) &&
-                 findAttribute(fnText(&element), lexLength(&element), fnText(name), lexLength(name), &a);
-    int rc = found ? 1 : -1;
-    if (found) {
-      std::string_view v = valueOf(a, &quoted);
-      rc = fnSetText(ctx, result, v.data(), v.size());
-    }
+    int rc = lexIsString(&element) && attributeIn(name, &element, &a) ? setValue(ctx, result, a) : -1;
     expReleaseLex(&element, 0);
     if (rc >= 0) return rc;
   }
@@ -138,12 +143,7 @@ int expFncValueOf(ExpContext* ctx, const ExpOperator* op, Lexeme* parameters, Le
     if (!lexIsString(&parameters[i])) return onlyStrings(ctx, op);
   if (count == 1) return valueFromParms(ctx, &parameters[0], result);
   Attribute a;
-  if (!findAttribute(fnText(&parameters[1]), lexLength(&parameters[1]), fnText(&parameters[0]),
-                     lexLength(&parameters[0]), &a))
-    return fnSetEmpty(result);
-  bool quoted;
-  std::string_view v = valueOf(a, &quoted);
-  return fnSetText(ctx, result, v.data(), v.size());
+  return attributeIn(&parameters[0], &parameters[1], &a) ? setValue(ctx, result, a) : fnSetEmpty(result);
 }
 
 // ATTRSTR(name, text): name(value) and the blanks after it as written; an
@@ -152,9 +152,7 @@ int expFncAttrStr(ExpContext* ctx, const ExpOperator* op, Lexeme* parameters, Le
   if (ctx->check) return fnSetEmpty(result);
   if (!lexIsString(&parameters[0]) || !lexIsString(&parameters[1])) return onlyStrings(ctx, op);
   Attribute a;
-  if (!findAttribute(fnText(&parameters[1]), lexLength(&parameters[1]), fnText(&parameters[0]),
-                     lexLength(&parameters[0]), &a))
-    return fnSetEmpty(result);
+  if (!attributeIn(&parameters[0], &parameters[1], &a)) return fnSetEmpty(result);
   bool quoted;
   std::string_view v = valueOf(a, &quoted);
   if (quoted || plainValue(v))

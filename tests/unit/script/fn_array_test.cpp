@@ -109,10 +109,7 @@ TEST_F(ArrayFunctions, SortErrors) {
   set("@t", {1, 1}, str("a"));
   set("@t", {1, 3}, str("b"));
   exptest::store().values["@plain"] = str("x");
-  const struct {
-    const char* text;
-    const char* value;
-  } cases[] = {
+  const fntest::Case cases[] = {
       {"SORT(@mixed)", "error: Array @mixed has elements with different number of subscripts."},
       {"SORT(@deep)", "error: Array @deep has greater than 2 subscripts."},
       {"SORT(@plain)", "error: Array @plain passed to sort() function has 0 subscripts."},
@@ -124,7 +121,7 @@ TEST_F(ArrayFunctions, SortErrors) {
       {"SORT(@t, 1, 2)", "error: Function SORT takes 1 or 2 parameters"},
       {"SORT(@empty)", "1"},
   };
-  for (const auto& c : cases) EXPECT_EQ(fntest::eval(c.text), c.value) << c.text;
+  fntest::checkCases(cases, fntest::eval);
   EXPECT_EQ(dump("@t"), "[1,1]=a [1,3]=b");
 }
 
@@ -134,10 +131,7 @@ TEST_F(ArrayFunctions, SubscriptQueries) {
   set("@a", {3, 9}, num(1));
   set("@a", {4, -1}, num(1));
   set("@b", {1}, num(1));
-  const struct {
-    const char* text;
-    const char* value;
-  } cases[] = {
+  const fntest::Case cases[] = {
       {"NUMSUBS(@a)", "2"},
       {"NUMSUBS(@b)", "1"},
       {"NUMSUBS(@none)", "0"},
@@ -156,7 +150,7 @@ TEST_F(ArrayFunctions, SubscriptQueries) {
       {"MAXSUB(X)", "error: The first parameter to function maxsub() must be a user variable."},
       {"MAXSUB(@a, 1, 1)", "error: Function MAXSUB takes 1 or 2 parameters"},
   };
-  for (const auto& c : cases) EXPECT_EQ(fntest::eval(c.text), c.value) << c.text;
+  fntest::checkCases(cases, fntest::eval);
 }
 
 TEST_F(ArrayFunctions, ExistsAndDelVar) {
@@ -167,10 +161,7 @@ TEST_F(ArrayFunctions, ExistsAndDelVar) {
   set("@arr", {1}, num(1));
   set("@arr", {2, 2}, num(1));
   exptest::store().values["@arrow"] = num(1);  // shares a prefix, not an element
-  const struct {
-    const char* text;
-    const char* value;
-  } cases[] = {
+  const fntest::Case cases[] = {
       {"EXISTS(@x)", "1"},
       {"EXISTS(@declared)", "0"},
       {"EXISTS(@nosuch)", "0"},
@@ -187,7 +178,7 @@ TEST_F(ArrayFunctions, ExistsAndDelVar) {
       {"DELVAR(_item)", "error: The first parameter to function delvar() must be a user variable."},
       {"EXISTS(NAME)", "error: The first parameter to function exists() must be a user variable."},
   };
-  for (const auto& c : cases) EXPECT_EQ(fntest::eval(c.text), c.value) << c.text;
+  fntest::checkCases(cases, fntest::eval);
 }
 
 TEST_F(ArrayFunctions, WithoutVariables) {

@@ -4,6 +4,7 @@
 
 #include "common/memory.h"
 #include "exphelpers.h"
+#include "fn_test_hooks.h"
 #include "script/operators.h"
 #include "script/separators.h"
 
@@ -11,14 +12,9 @@ using namespace exptest;
 
 namespace {
 
-struct Case {
-  const char* text;
-  const char* value;
-};
+using fntest::Case;
 
-void checkAll(const Case* cases, size_t n) {
-  for (size_t i = 0; i < n; i++) EXPECT_EQ(eval(cases[i].text), cases[i].value) << cases[i].text;
-}
+std::string evaluate(const std::string& text) { return eval(text); }
 
 class Functions : public ::testing::Test {
  protected:
@@ -45,7 +41,7 @@ TEST_F(Functions, Substrings) {
       {"SUBSTR(@s, 7, 5)", "'World'"},
       {"SUBSTR(42, 1, 1)", "error: Function SUBSTR() only accepts strings as arguments"},
   };
-  checkAll(cases, std::size(cases));
+  fntest::checkCases(cases, evaluate);
 }
 
 TEST_F(Functions, SearchingAndCase) {
@@ -70,7 +66,7 @@ TEST_F(Functions, SearchingAndCase) {
       {"STR(-42)", "'-42'"},
       {"STR('x') + STR(2)", "'x2'"},
   };
-  checkAll(cases, std::size(cases));
+  fntest::checkCases(cases, evaluate);
 }
 
 TEST_F(Functions, ReplaceAndTrim) {
@@ -94,7 +90,7 @@ TEST_F(Functions, ReplaceAndTrim) {
       {"TRIMSTR('a', 'b', 5)", "error: The third parameter to function trimstr() must be a string."},
       {"TRIMSTR()", "error: The first parameter to function trimstr() must be a string."},
   };
-  checkAll(cases, std::size(cases));
+  fntest::checkCases(cases, evaluate);
 }
 
 TEST_F(Functions, ItemLists) {
@@ -122,7 +118,7 @@ TEST_F(Functions, ItemLists) {
       {"ITEMVAL('99999999999999999999', 1)", "'99999999999999999999'"},  // beyond 64 bits
       {"ITEMVAL(5, 1)", "<notset>"},
   };
-  checkAll(cases, std::size(cases));
+  fntest::checkCases(cases, evaluate);
 }
 
 TEST_F(Functions, ItemValuesFollowTheDecimalSeparator) {
@@ -145,7 +141,7 @@ TEST_F(Functions, Versions) {
       {"CMPVER('', '0.0.1')", "-1"},
       {"CMPVER(9, '9')", "error: Function CMPVER() only accepts strings as arguments"},
   };
-  checkAll(cases, std::size(cases));
+  fntest::checkCases(cases, evaluate);
 }
 
 TEST_F(Functions, Numbers) {
@@ -168,7 +164,7 @@ TEST_F(Functions, Numbers) {
       {"MIN(5)", "5d"},
       {"SQRT(@nosuch)", "error: Variable '@nosuch' is not defined in the current scope."},
   };
-  checkAll(cases, std::size(cases));
+  fntest::checkCases(cases, evaluate);
 }
 
 TEST_F(Functions, NotSetParametersGiveNotSet) {
@@ -178,7 +174,7 @@ TEST_F(Functions, NotSetParametersGiveNotSet) {
       {"SQRT(@u)", "<notset>"}, {"FLOOR(@u)", "<notset>"}, {"POWER(2, @u)", "<notset>"},
       {"LOWER(@u)", "<notset>"}, {"NUMITEMS(@u)", "<notset>"}, {"RANDOM(@u, 3)", "<notset>"},
   };
-  checkAll(cases, std::size(cases));
+  fntest::checkCases(cases, evaluate);
 }
 
 TEST_F(Functions, RandomNumbersStayInRangeAndRepeatWithTheSeed) {
@@ -203,7 +199,7 @@ TEST_F(Functions, ParameterCountsAreCheckedWhenParsing) {
       {"STRLEN()", "error: Function STRLEN at position 0 takes 1 parameter"},
       {"1 + RANDOM(1)", "error: Function RANDOM at position 4 takes 2 parameters"},
   };
-  checkAll(cases, std::size(cases));
+  fntest::checkCases(cases, evaluate);
 }
 
 // Variables read as INT 1 in the trial evaluation after parsing: string functions

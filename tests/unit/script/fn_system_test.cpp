@@ -65,17 +65,14 @@ TEST_F(SystemFunctions, FailuresShowTheirReason) {
   EXPECT_EQ(fntest::console().lines.back(), "E:errno(2) No such file or directory");
   EXPECT_EQ(fntest::eval("SYSTEM('   ', 2)"), "0");
   EXPECT_EQ(fntest::console().lines.back(), "E:No command supplied");
-  const struct {
-    const char* text;
-    const char* value;
-  } cases[] = {
+  const fntest::Case cases[] = {
       {"SYSTEM('true', 3)", "error: The second parameter to function system() cannot specify both SYNC and ASYNC."},
       {"SYSTEM('true', CONST.SYNC + CONST.ASYNC)",
        "error: The second parameter to function system() cannot specify both SYNC and ASYNC."},
       {"SYSTEM()", "error: Function SYSTEM takes 1 or 2 parameters"},
       {"SYSTEM('a', 1, 2)", "error: Function SYSTEM takes 1 or 2 parameters"},
   };
-  for (const auto& c : cases) EXPECT_EQ(fntest::eval(c.text), c.value) << c.text;
+  fntest::checkCases(cases, fntest::eval);
 }
 
 TEST_F(SystemFunctions, WaitSleepsAfterRefreshing) {
@@ -100,10 +97,7 @@ TEST_F(SystemFunctions, GetKeyUsesTheConsoleWhenItReadsKeys) {
 TEST_F(SystemFunctions, Eval) {
   exptest::store().values["@s"] = exptest::strValue("1 + 2 * 3");
   exptest::store().values["@self"] = exptest::strValue("EVAL(@self)");
-  const struct {
-    const char* text;
-    const char* value;
-  } cases[] = {
+  const fntest::Case cases[] = {
       {"EVAL('1 + 2')", "3"},
       {"EVAL(@s) * 2", "14"},
       {"EVAL('\"a\" + \"b\"')", "'ab'"},
@@ -116,7 +110,7 @@ TEST_F(SystemFunctions, Eval) {
       {"EVAL('@nosuch')", "error: Variable '@nosuch' is not defined in the current scope."},
       {"EVAL(@self)", "error: Function EVAL() is nested more than 50 levels deep"},
   };
-  for (const auto& c : cases) EXPECT_EQ(fntest::eval(c.text), c.value) << c.text;
+  fntest::checkCases(cases, fntest::eval);
 }
 
 // EVAL's texts are cached; its string results must outlive the cache entries.

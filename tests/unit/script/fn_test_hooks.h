@@ -1,6 +1,8 @@
 // Console hooks for the function and print tests: lines are collected, variables
 // live in the expression tests' store, and run-time errors are recorded.
 #pragma once
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -113,6 +115,17 @@ inline const FnConsoleHooks& hooks() {
 inline void* fakeConsole() {
   static int token;
   return &token;
+}
+
+// A table of expressions and the values they give (as exptest::show writes them).
+struct Case {
+  const char* text;
+  const char* value;
+};
+
+template <class Eval, size_t N>
+void checkCases(const Case (&cases)[N], Eval eval) {
+  for (const Case& c : cases) EXPECT_EQ(eval(c.text), c.value) << c.text;
 }
 
 // Installs the hooks and empties the collected output.

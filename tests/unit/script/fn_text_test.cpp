@@ -7,20 +7,16 @@
 #include <string>
 
 #include "exphelpers.h"
+#include "fn_test_hooks.h"
 #include "script/operators.h"
 
 using namespace exptest;
 
 namespace {
 
-struct Case {
-  const char* text;
-  const char* value;
-};
+using fntest::Case;
 
-void checkAll(const Case* cases, size_t n) {
-  for (size_t i = 0; i < n; i++) EXPECT_EQ(eval(cases[i].text), cases[i].value) << cases[i].text;
-}
+std::string evaluate(const std::string& text) { return eval(text); }
 
 // Runs with a fixed time zone and restores the previous one.
 class TimeZone {
@@ -68,7 +64,7 @@ TEST_F(TextFunctions, DateFormatCodes) {
       {"DATE('1709294400', 'y')", "'2024'"},  // a string holding the seconds
       {"DATE(1709294400.9, 'S')", "'00'"},
   };
-  checkAll(cases, std::size(cases));
+  fntest::checkCases(cases, evaluate);
 }
 
 TEST_F(TextFunctions, DayOrdinals) {
@@ -92,7 +88,7 @@ TEST_F(TextFunctions, DateErrors) {
       {"DATE(-POWER(10, 18), 'y')", "error: Invalid date in date() function"},
       {"DATE('soon')", "error: Invalid date in date() function"},
   };
-  checkAll(cases, std::size(cases));
+  fntest::checkCases(cases, evaluate);
   // A format longer than 99 characters is cut there.
   std::string longFormat(120, 'x');
   EXPECT_EQ(eval("DATE(0, '" + longFormat + "')"), "'" + std::string(99, 'x') + "'");
@@ -116,7 +112,7 @@ TEST_F(TextFunctions, MQTimes) {
       {"MQTIME('2024030x', '12000000')", "0"},
       {"MQTIME(20240301, 12000000)", "0"},
   };
-  checkAll(cases, std::size(cases));
+  fntest::checkCases(cases, evaluate);
 }
 
 TEST_F(TextFunctions, Constants) {
@@ -134,7 +130,7 @@ TEST_F(TextFunctions, Constants) {
       {"CONSTDESC(1, 1)", "error: The parameter to constDesc function must be a string"},
       {"CONSTVALUE(1)", "error: The parameter to constValue function must be a string"},
   };
-  checkAll(cases, std::size(cases));
+  fntest::checkCases(cases, evaluate);
   EXPECT_EQ(eval("CONSTVALUE('" + std::string(300, 'M') + "')"), "<notset>");
 }
 
@@ -162,7 +158,7 @@ TEST_F(TextFunctions, ValueOfAndAttrStr) {
       {"VALUEOF('A', 'A(1)', 'x')", "error: Function VALUEOF takes 1 or 2 parameters"},
       {"VALUEOF()", "error: Function VALUEOF takes 1 or 2 parameters"},
   };
-  checkAll(cases, std::size(cases));
+  fntest::checkCases(cases, evaluate);
 }
 
 // With only the name, the parameters of =import (@_Parm[1], @_Parm[2] ...) are
