@@ -15,6 +15,7 @@
 #include "script/reader.h"
 #include "script/scan.h"
 #include "startup/console.h"
+#include "startup/dispatch.h"
 
 namespace {
 
@@ -54,6 +55,12 @@ const FnConsoleHooks kHooks = {
 
 [[maybe_unused]] const bool kInstalled = (fnSetConsoleHooks(&kHooks), true);
 
+// A statement is a command of its own: its number, then its echo line.
+void echo(CslConsole* ctx, const char* command) {
+  cslNewRequest(ctx);
+  cmdEchoCommand(ctx, command, -1);
+}
+
 // Prints the items to the output area.
 void printToConsole(CslConsole* ctx, const char* command, const char* items) {
   CslPrintBuffer* buffer = cslConsolePrintBuffer();
@@ -65,13 +72,13 @@ void printToConsole(CslConsole* ctx, const char* command, const char* items) {
 }  // namespace
 
 void cslIssuePrint(CslConsole* ctx, const char* command, const char* items) {
-  cmdEchoCommand(ctx, command, -1);
+  echo(ctx, command);
   printToConsole(ctx, command, items);
 }
 
 // fprint file, items: file 1 is the console; any other must be open.
 void cslIssueFPrint(CslConsole* ctx, const char* command, const char* items) {
-  cmdEchoCommand(ctx, command, -1);
+  echo(ctx, command);
   const char* end = items + std::strlen(items);
   const char* comma = prsFindNextListElem(items, end);
   const char* rest = comma ? comma + 1 : end;
