@@ -88,7 +88,7 @@ void wrapped(const Out& out, const std::string& head, const char* text, int inde
     std::string alone = head;
     while (!alone.empty() && (alone.back() == ' ' || alone.back() == '-')) alone.pop_back();
     out.line(alone);
-    pieces(out, "", indent, text);
+    pieces(out, "", out.width - indent < kMinDescription ? kBelowIndent : indent, text);
   }
 }
 
