@@ -1,6 +1,9 @@
 // Client connection routing: MQCD, CCDT (JSON form) and MQSERVER.
 #include "api/client.h"
 
+#include <arpa/inet.h>
+#include <ifaddrs.h>
+#include <netinet/in.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -21,12 +24,36 @@ struct ChannelDef {
   std::string channel, qmName, conName;
 };
 
+// True when an address literal is one of this machine's interface addresses.
+bool IsLocalAddress(const std::string& host) {
+  unsigned char want[16];
+  int family = inet_pton(AF_INET, host.c_str(), want) == 1 ? AF_INET
+               : inet_pton(AF_INET6, host.c_str(), want) == 1 ? AF_INET6 : 0;
+  if (!family) return false;
+  ifaddrs* list = nullptr;
+  if (getifaddrs(&list) != 0) return false;
+  bool found = false;
+  for (ifaddrs* i = list; i && !found; i = i->ifa_next) {
+    if (!i->ifa_addr || i->ifa_addr->sa_family != family) continue;
+    const void* have = family == AF_INET ? static_cast<const void*>(&reinterpret_cast<sockaddr_in*>(i->ifa_addr)->sin_addr)
+                                         : static_cast<const void*>(&reinterpret_cast<sockaddr_in6*>(i->ifa_addr)->sin6_addr);
+    found = memcmp(have, want, family == AF_INET ? 4 : 16) == 0;
+  }
+  freeifaddrs(list);
+  return found;
+}
+
+// A host name or address of this machine (no name service is asked).
 bool IsLocalHost(std::string host) {
   host = Upper(host);
-  if (host.empty() || host == "LOCALHOST" || host == "::1" || host.rfind("127.", 0) == 0) return true;
+  if (host.empty() || host == "LOCALHOST" || host.rfind("LOCALHOST.", 0) == 0 || host == "::1" ||
+      host.rfind("127.", 0) == 0)
+    return true;
   char name[256] = "";
   gethostname(name, sizeof name - 1);
-  return host == Upper(name);
+  std::string me = Upper(name);
+  if (!me.empty() && (host == me || host.rfind(me + ".", 0) == 0)) return true;
+  return IsLocalAddress(host);
 }
 
 // The simulated queue manager that one "host(port)" entry reaches, or "".

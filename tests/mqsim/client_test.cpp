@@ -1,6 +1,10 @@
 // Client connections (libmqic_r.so) finding their queue manager through an MQCD,
 // MQSERVER or a JSON channel table, and user and password checks.
+#include <arpa/inet.h>
 #include <dlfcn.h>
+#include <ifaddrs.h>
+#include <netinet/in.h>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -64,6 +68,7 @@ TEST_F(Client, ChannelDefinitionGivenWithTheConnect) {
       {"", "SYSTEM.ADMIN.SVRCONN", "localhost(1414)", MQRC_NONE},
       {"", "SYSTEM.ADMIN.SVRCONN", "127.0.0.1(1414)", MQRC_NONE},
       {"", "SYSTEM.ADMIN.SVRCONN", "far.away.example(1414),localhost(1414)", MQRC_NONE},
+      {"", "SYSTEM.ADMIN.SVRCONN", "localhost", MQRC_NONE},  // port 1414 by default
       {"", "SYSTEM.ADMIN.SVRCONN", "far.away.example(1414)", MQRC_HOST_NOT_AVAILABLE},
       {"", "SYSTEM.ADMIN.SVRCONN", "localhost(1999)", MQRC_HOST_NOT_AVAILABLE},
       {"", "NO.SUCH.SVRCONN", "localhost(1414)", MQRC_Q_MGR_NOT_AVAILABLE},
@@ -85,6 +90,30 @@ TEST_F(Client, ChannelDefinitionGivenWithTheConnect) {
   MQLONG cc, rc;
   client.disc(&h, &cc, &rc);
   EXPECT_EQ(admin.Mqsc("DIS CHSTATUS(*)")[0].reason, MQRCCF_CHL_STATUS_NOT_FOUND);
+}
+
+TEST_F(Client, ThisMachineByNameOrAddress) {
+  char host[256] = "";
+  gethostname(host, sizeof host - 1);
+  std::vector<std::string> local = {std::string(host) + "(1414)"};
+  ifaddrs* list = nullptr;
+  if (getifaddrs(&list) == 0) {
+    for (ifaddrs* i = list; i; i = i->ifa_next) {
+      if (!i->ifa_addr || i->ifa_addr->sa_family != AF_INET) continue;
+      char text[INET_ADDRSTRLEN];
+      inet_ntop(AF_INET, &reinterpret_cast<sockaddr_in*>(i->ifa_addr)->sin_addr, text, sizeof text);
+      local.push_back(std::string(text) + "(1414)");
+    }
+    freeifaddrs(list);
+  }
+  for (const std::string& conname : local) {
+    MQCD cd;
+    MQCNO cno = WithMqcd(&cd, "SYSTEM.ADMIN.SVRCONN", conname.c_str());
+    EXPECT_EQ(client.Connect(qm, &cno), MQRC_NONE) << conname;
+  }
+  MQCD cd;
+  MQCNO cno = WithMqcd(&cd, "SYSTEM.ADMIN.SVRCONN", "198.51.100.254(1414)");  // TEST-NET-2: not this machine
+  EXPECT_EQ(client.Connect(qm, &cno), MQRC_HOST_NOT_AVAILABLE);
 }
 
 TEST_F(Client, MqserverAndChannelTables) {
