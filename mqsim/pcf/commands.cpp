@@ -250,28 +250,29 @@ void ResetQStats(QueueManager& qm, const PcfRequest& req, Responder& out) {
 }  // namespace
 
 void RunPcfCommand(QueueManager& qm, const PcfRequest& req, Responder& out) {
+  // The object inquiries and name inquiries, one row per object class.
+  struct NameCommand { MQLONG inquire, names; ObjClass cls; MQLONG nameId, listId; };
+  static const NameCommand kNameCommands[] = {
+      {0, MQCMD_INQUIRE_Q_NAMES, ObjClass::Queue, MQCA_Q_NAME, MQCACF_Q_NAMES},
+      {MQCMD_INQUIRE_CHANNEL, MQCMD_INQUIRE_CHANNEL_NAMES, ObjClass::Channel, MQCACH_CHANNEL_NAME,
+       MQCACH_CHANNEL_NAMES},
+      {MQCMD_INQUIRE_NAMELIST, MQCMD_INQUIRE_NAMELIST_NAMES, ObjClass::Namelist, MQCA_NAMELIST_NAME,
+       MQCACF_NAMELIST_NAMES},
+      {MQCMD_INQUIRE_PROCESS, MQCMD_INQUIRE_PROCESS_NAMES, ObjClass::Process, MQCA_PROCESS_NAME,
+       MQCACF_PROCESS_NAMES},
+      {MQCMD_INQUIRE_AUTH_INFO, MQCMD_INQUIRE_AUTH_INFO_NAMES, ObjClass::AuthInfo, MQCA_AUTH_INFO_NAME,
+       MQCACF_AUTH_INFO_NAMES},
+      {MQCMD_INQUIRE_TOPIC, MQCMD_INQUIRE_TOPIC_NAMES, ObjClass::Topic, MQCA_TOPIC_NAME, MQCACF_TOPIC_NAMES},
+  };
+  for (const NameCommand& n : kNameCommands) {
+    if (req.hdr.Command == n.inquire) return InquireNames(qm, req, out, n.cls, n.nameId);
+    if (req.hdr.Command == n.names) return InquireNameList(qm, req, out, n.cls, n.nameId, n.listId);
+  }
   switch (req.hdr.Command) {
     case MQCMD_INQUIRE_Q_MGR: return InquireQMgr(qm, req, out);
     case MQCMD_INQUIRE_Q: return InquireQueues(qm, req, out);
     case MQCMD_CLEAR_Q: return ClearQueue(qm, req, out);
     case MQCMD_RESET_Q_STATS: return ResetQStats(qm, req, out);
-    case MQCMD_INQUIRE_CHANNEL: return InquireNames(qm, req, out, ObjClass::Channel, MQCACH_CHANNEL_NAME);
-    case MQCMD_INQUIRE_NAMELIST: return InquireNames(qm, req, out, ObjClass::Namelist, MQCA_NAMELIST_NAME);
-    case MQCMD_INQUIRE_PROCESS: return InquireNames(qm, req, out, ObjClass::Process, MQCA_PROCESS_NAME);
-    case MQCMD_INQUIRE_AUTH_INFO: return InquireNames(qm, req, out, ObjClass::AuthInfo, MQCA_AUTH_INFO_NAME);
-    case MQCMD_INQUIRE_TOPIC: return InquireNames(qm, req, out, ObjClass::Topic, MQCA_TOPIC_NAME);
-    case MQCMD_INQUIRE_Q_NAMES:
-      return InquireNameList(qm, req, out, ObjClass::Queue, MQCA_Q_NAME, MQCACF_Q_NAMES);
-    case MQCMD_INQUIRE_CHANNEL_NAMES:
-      return InquireNameList(qm, req, out, ObjClass::Channel, MQCACH_CHANNEL_NAME, MQCACH_CHANNEL_NAMES);
-    case MQCMD_INQUIRE_NAMELIST_NAMES:
-      return InquireNameList(qm, req, out, ObjClass::Namelist, MQCA_NAMELIST_NAME, MQCACF_NAMELIST_NAMES);
-    case MQCMD_INQUIRE_PROCESS_NAMES:
-      return InquireNameList(qm, req, out, ObjClass::Process, MQCA_PROCESS_NAME, MQCACF_PROCESS_NAMES);
-    case MQCMD_INQUIRE_AUTH_INFO_NAMES:
-      return InquireNameList(qm, req, out, ObjClass::AuthInfo, MQCA_AUTH_INFO_NAME, MQCACF_AUTH_INFO_NAMES);
-    case MQCMD_INQUIRE_TOPIC_NAMES:
-      return InquireNameList(qm, req, out, ObjClass::Topic, MQCA_TOPIC_NAME, MQCACF_TOPIC_NAMES);
     case MQCMD_PING_Q_MGR:
       out.Next(MQCMD_PING_Q_MGR, MQCC_OK, MQRC_NONE);
       return out.Finish(MQCMD_PING_Q_MGR);
