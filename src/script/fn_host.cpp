@@ -51,25 +51,32 @@ void fnRuntimeError(void* console, const char* statement, const char* message) {
   fnShowConsoleLine(console, CSL_LT_ERROR, message, static_cast<int>(std::strlen(message)));
 }
 
+namespace {
+
+// Without a console: a parse with the script operators and no variables.
+int evaluateAlone(const char* text, int length, int base, uint32_t flags, Lexeme* value, char** error) {
+  ExpContext* e = expParseExpression(text, length, base, flags, StatementOperators, nullptr, nullptr, nullptr, error);
+  if (!e) return 0;
+  int rc = expEvaluateExpression(e, value);
+  if (!rc) {
+    *error = e->error;
+    e->error = nullptr;
+  }
+  expDeleteExpression(&e);
+  return rc;
+}
+
+}  // namespace
+
 int fnEvaluateStatement(void* console, const char* statement, const char* text, int length,
                         uint32_t flags, Lexeme* value) {
-  ExpVariableLookup lookup = nullptr;
-  ExpUserFunction userFunction = nullptr;
-  ExpUserContext user{console, nullptr, nullptr};
-  if (gHooks && gHooks->scriptContext && console)
-    gHooks->scriptContext(console, &lookup, &userFunction, &user);
   size_t offset = static_cast<size_t>(text - statement);
   int base = offset <= std::strlen(statement) ? static_cast<int>(offset) : 0;
   char* error = nullptr;
-  ExpContext* e = expParseExpression(text, length, base, flags, StatementOperators, lookup,
-                                     userFunction, &user, &error);
-  if (!e) {
-    fnRuntimeError(console, statement, error ? error : "No expression given");
-    CSFreeMem(error);
-    return 0;
-  }
-  int rc = expEvaluateExpression(e, value);
-  if (!rc) fnRuntimeError(console, statement, e->error ? e->error : "The expression could not be evaluated");
-  expDeleteExpression(&e);
+  int rc = gHooks && gHooks->evaluate && console
+               ? gHooks->evaluate(console, text, length, base, flags, value, &error)
+               : evaluateAlone(text, length, base, flags, value, &error);
+  if (!rc) fnRuntimeError(console, statement, error ? error : "The expression could not be evaluated");
+  CSFreeMem(error);
   return rc;
 }

@@ -33,10 +33,11 @@ struct FnConsoleHooks {
   void (*refresh)(void* console) = nullptr;
   // The run-time error report of the script executor for a failing statement.
   void (*runtimeError)(void* console, const char* statement, const char* message) = nullptr;
-  // The variable look-up, user-function call and user context a script
-  // expression is parsed with; 0 when scripts are not available.
-  int (*scriptContext)(void* console, ExpVariableLookup* lookup, ExpUserFunction* userFunction,
-                       ExpUserContext* user) = nullptr;
+  // Parses text as a script expression (positions in messages counted from
+  // base) and evaluates it with the script's variables and functions: 1 with
+  // value, or 0 with the message in *error (a CSGetMem text the caller frees).
+  int (*evaluate)(void* console, const char* text, int length, int base, uint32_t flags, Lexeme* value,
+                  char** error) = nullptr;
   // Sets a variable (full internal name) the way an assignment does; 1, or 0 when
   // it could not be set.
   int (*setVariable)(void* console, const char* name, int length, const Lexeme* value) = nullptr;

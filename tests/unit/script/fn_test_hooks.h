@@ -36,12 +36,20 @@ inline void runtimeError(void*, const char* statement, const char* message) {
   console().errors.push_back(std::string(statement) + ": " + message);
 }
 
-inline int scriptContext(void* c, ExpVariableLookup* lookup, ExpUserFunction* userFunction,
-                         ExpUserContext* user) {
-  *lookup = exptest::lookup;
-  *userFunction = exptest::userFunction;
-  *user = ExpUserContext{c, nullptr, nullptr};
-  return 1;
+// Script expressions see the variables of the expression tests' store.
+inline int evaluate(void* c, const char* text, int length, int base, uint32_t flags, Lexeme* value,
+                    char** error) {
+  ExpUserContext user{c, nullptr, nullptr};
+  ExpContext* e = expParseExpression(text, length, base, flags, StatementOperators, exptest::lookup,
+                                     exptest::userFunction, &user, error);
+  if (!e) return 0;
+  int rc = expEvaluateExpression(e, value);
+  if (!rc) {
+    *error = e->error;
+    e->error = nullptr;
+  }
+  expDeleteExpression(&e);
+  return rc;
 }
 
 inline int setVariable(void*, const char* name, int length, const Lexeme* value) {
@@ -103,7 +111,7 @@ inline const FnConsoleHooks& hooks() {
   static const FnConsoleHooks h = {.line = line,
                                    .refresh = refresh,
                                    .runtimeError = runtimeError,
-                                   .scriptContext = scriptContext,
+                                   .evaluate = evaluate,
                                    .setVariable = setVariable,
                                    .walkVariables = walkVariables,
                                    .deleteVariables = deleteVariables,
