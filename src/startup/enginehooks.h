@@ -10,6 +10,10 @@ struct ConnectionDef;
 // ends once the record is retired (stop flag), disconnecting first.
 void* MQPutThread(void* def);
 
+// Marks every request handed over as taken up, answered and complete, and wakes
+// the waiting main thread (a request that ends without replies).
+void cslCompleteRequests(CslConsole* ctx, ConnectionDef* def);
+
 // Runs the request handed over in def (kind, text in the request buffer) and
 // completes it: the request numbers are raised and the response event is
 // signalled, now or when the replies have come.  Called on the request thread.

@@ -22,16 +22,6 @@ bool startsWith(const char* text, const char* word) {
   return memicmp(text, word, std::strlen(word)) == 0;
 }
 
-void complete(CslConsole* ctx, ConnectionDef* def) {
-  CSMutexGuard guard(&ctx->locks.console);
-  CslDispatch& d = ctx->dispatch;
-  uint32_t submitted = d.submitted.load();
-  d.started = submitted;
-  d.firstReply = submitted;
-  d.completed = submitted;
-  CSSetEvent(&def->responseEvent);
-}
-
 }  // namespace
 
 int mqtCmdConnect(CslConsole* ctx, ConnectionDef* def) {
@@ -66,6 +56,6 @@ int mqtProcessRequest(CslConsole* ctx, ConnectionDef* def) {
   } else {
     errorLine(ctx, "Not currently connected.");
   }
-  complete(ctx, def);
+  cslCompleteRequests(ctx, def);
   return result;
 }

@@ -17,16 +17,8 @@ constexpr uint32_t kIdleWaitMs = 600000;
 // marks the thread ended; the record may be freed once the id is 0.
 void endThread(CslConsole* ctx, ConnectionDef* def) {
   mqtCmdDisconnect(ctx, def, 0);
-  {
-    CSMutexGuard guard(&ctx->locks.console);
-    CslDispatch& d = ctx->dispatch;
-    uint32_t submitted = d.submitted.load();
-    d.firstReply = submitted;
-    d.completed = submitted;
-    d.started = submitted;
-    d.lastReason = MQRC_Q_MGR_NOT_AVAILABLE;
-    CSSetEvent(&def->responseEvent);
-  }
+  ctx->dispatch.lastReason = MQRC_Q_MGR_NOT_AVAILABLE;
+  cslCompleteRequests(ctx, def);
   def->requestThreadId = 0;
 }
 
@@ -48,6 +40,16 @@ uint32_t newRequest(CslConsole* ctx, ConnectionDef* def, uint32_t taken) {
 }
 
 }  // namespace
+
+void cslCompleteRequests(CslConsole* ctx, ConnectionDef* def) {
+  CSMutexGuard guard(&ctx->locks.console);
+  CslDispatch& d = ctx->dispatch;
+  uint32_t submitted = d.submitted.load();
+  d.started = submitted;
+  d.firstReply = submitted;
+  d.completed = submitted;
+  CSSetEvent(&def->responseEvent);
+}
 
 void* MQPutThread(void* argument) {
   auto* def = static_cast<ConnectionDef*>(argument);
