@@ -29,8 +29,9 @@ int assignLine(ExpContext* ctx, const Lexeme* variable, const CslFile* file, int
 }  // namespace
 
 // FOPEN(name, mode): the file's identifier, or -1.
-int expFncFOpen(ExpContext* ctx, const ExpOperator*, Lexeme* parameters, Lexeme*, Lexeme* result) {
+int expFncFOpen(ExpContext* ctx, const ExpOperator* op, Lexeme* parameters, Lexeme*, Lexeme* result) {
   if (ctx->check) return fnSetInt(result, CSL_FIRST_FILE_ID);
+  if (!fnNeedsConsole(ctx, op)) return 0;
   char* name = fnAsText(ctx, &parameters[0], 2);
   char* mode = name ? fnAsText(ctx, &parameters[1], 2) : nullptr;
   int rc = mode != nullptr;

@@ -117,6 +117,7 @@ int expFncSystem(ExpContext* ctx, const ExpOperator* op, Lexeme* parameters, Lex
   if ((mode & kSync) && (mode & kAsync))
     return expError(ctx, 0, "The second parameter to function system() cannot specify both SYNC and ASYNC.");
   if (ctx->check) return fnSetInt(result, 1);
+  if (!fnNeedsConsole(ctx, op)) return 0;
   char* command = fnAsText(ctx, &parameters[0], 2);
   if (!command) return 0;
   char* errorText = nullptr;
@@ -134,8 +135,9 @@ int expFncSystem(ExpContext* ctx, const ExpOperator* op, Lexeme* parameters, Lex
 }
 
 // WAIT(seconds): brings the console up to date, then sleeps.
-int expFncWait(ExpContext* ctx, const ExpOperator*, Lexeme* parameters, Lexeme*, Lexeme* result) {
+int expFncWait(ExpContext* ctx, const ExpOperator* op, Lexeme* parameters, Lexeme*, Lexeme* result) {
   if (!ctx->check) {
+    if (!fnNeedsConsole(ctx, op)) return 0;
     fnRefresh(ctx->user.console);
     sleepFor(secondsOf(&parameters[0]));
   }
@@ -143,8 +145,9 @@ int expFncWait(ExpContext* ctx, const ExpOperator*, Lexeme* parameters, Lexeme*,
 }
 
 // GETKEY(seconds): the code of the next key pressed within the time, 0 when none.
-int expFncGetKey(ExpContext* ctx, const ExpOperator*, Lexeme* parameters, Lexeme*, Lexeme* result) {
+int expFncGetKey(ExpContext* ctx, const ExpOperator* op, Lexeme* parameters, Lexeme*, Lexeme* result) {
   if (ctx->check) return fnSetInt(result, 0);
+  if (!fnNeedsConsole(ctx, op)) return 0;
   int seconds = static_cast<int>(secondsOf(&parameters[0]));
   fnRefresh(ctx->user.console);
   const FnConsoleHooks* hooks = fnConsoleHooks();

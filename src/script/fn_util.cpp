@@ -21,6 +21,11 @@ int fnCheckCount(ExpContext* ctx, const ExpOperator* op, int count, int least, i
                   most == least + 1 ? "or" : "to", most);
 }
 
+int fnNeedsConsole(ExpContext* ctx, const ExpOperator* op) {
+  if (ctx->user.console) return 1;
+  return expError(ctx, 0, "Function %s() can only be used in scripts", op->name);
+}
+
 char* fnNewText(ExpContext* ctx, Lexeme* result, size_t length) {
   char* text = static_cast<char*>(CSGetMem(length + 1, "FNSTR"));
   if (!text) {

@@ -13,6 +13,11 @@ int fnCount(const Lexeme* parameters);
 // count is outside [least, most]; 1 when it is inside.
 int fnCheckCount(ExpContext* ctx, const ExpOperator* op, int count, int least, int most);
 
+// Functions that reach outside the program (files, other programs, sleeping,
+// the keyboard) run only in expressions of a console's scripts; 1 when there is
+// one, else 0 after expError.
+int fnNeedsConsole(ExpContext* ctx, const ExpOperator* op);
+
 // A string parameter's text (never null) and length.
 inline const char* fnText(const Lexeme* l) { return l->pointer ? l->pointer : ""; }
 

@@ -113,6 +113,19 @@ TEST_F(SystemFunctions, Eval) {
   fntest::checkCases(cases, fntest::eval);
 }
 
+// Expressions without a console (reply filters, the fuzz targets) cannot reach
+// outside the program.
+TEST_F(SystemFunctions, OutsideScriptsNothingIsRunOrOpened) {
+  const fntest::Case cases[] = {
+      {"SYSTEM('touch never', 1)", "error: Function SYSTEM() can only be used in scripts"},
+      {"FOPEN('never', 'w')", "error: Function FOPEN() can only be used in scripts"},
+      {"WAIT(100)", "error: Function WAIT() can only be used in scripts"},
+      {"GETKEY(100)", "error: Function GETKEY() can only be used in scripts"},
+  };
+  fntest::checkCases(cases, [](const std::string& text) { return exptest::eval(text); });
+  EXPECT_FALSE(exists("never"));
+}
+
 // EVAL's texts are cached; its string results must outlive the cache entries.
 TEST_F(SystemFunctions, EvalResultsOutliveTheCache) {
   exptest::Parsed p;
