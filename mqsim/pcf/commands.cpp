@@ -6,66 +6,15 @@
 #include "mqi/mqi.h"
 #include "qmgr/cmdserver.h"
 #include "qmgr/qmgr.h"
+#include "qmgr/selectors.h"
 #include "util/text.h"
 
 namespace mqsim {
 
 namespace {
 
-struct PcfAttr {
-  const char* mqsc;   // attribute keyword in the object tables
-  MQLONG id;
-  bool text;          // MQCFST (else MQCFIN from the decimal value)
-};
-
-const PcfAttr kQueueAttrs[] = {
-    {"DESCR", MQCA_Q_DESC, true},
-    {"MAXDEPTH", MQIA_MAX_Q_DEPTH, false},
-    {"MAXMSGL", MQIA_MAX_MSG_LENGTH, false},
-    {"CURDEPTH", MQIA_CURRENT_Q_DEPTH, false},
-    {"IPPROCS", MQIA_OPEN_INPUT_COUNT, false},
-    {"OPPROCS", MQIA_OPEN_OUTPUT_COUNT, false},
-    {"DEFPRTY", MQIA_DEF_PRIORITY, false},
-    {"BOTHRESH", MQIA_BACKOUT_THRESHOLD, false},
-    {"BOQNAME", MQCA_BACKOUT_REQ_Q_NAME, true},
-    {"TRIGDPTH", MQIA_TRIGGER_DEPTH, false},
-    {"TRIGMPRI", MQIA_TRIGGER_MSG_PRIORITY, false},
-    {"TRIGDATA", MQCA_TRIGGER_DATA, true},
-    {"INITQ", MQCA_INITIATION_Q_NAME, true},
-    {"PROCESS", MQCA_PROCESS_NAME, true},
-    {"RETINTVL", MQIA_RETENTION_INTERVAL, false},
-    {"QDEPTHHI", MQIA_Q_DEPTH_HIGH_LIMIT, false},
-    {"QDEPTHLO", MQIA_Q_DEPTH_LOW_LIMIT, false},
-    {"QSVCINT", MQIA_Q_SERVICE_INTERVAL, false},
-    {"CRDATE", MQCA_CREATION_DATE, true},
-    {"CRTIME", MQCA_CREATION_TIME, true},
-    {"ALTDATE", MQCA_ALTERATION_DATE, true},
-    {"ALTTIME", MQCA_ALTERATION_TIME, true},
-    {"CLUSTER", MQCA_CLUSTER_NAME, true},
-    {"CLUSNL", MQCA_CLUSTER_NAMELIST, true},
-    {"TARGET", MQCA_BASE_OBJECT_NAME, true},
-    {"RNAME", MQCA_REMOTE_Q_NAME, true},
-    {"RQMNAME", MQCA_REMOTE_Q_MGR_NAME, true},
-    {"XMITQ", MQCA_XMIT_Q_NAME, true},
-    {"CLWLRANK", MQIA_CLWL_Q_RANK, false},
-    {"CLWLPRTY", MQIA_CLWL_Q_PRIORITY, false},
-    {"CUSTOM", MQCA_CUSTOM, true},
-    {"CLCHNAME", MQCA_CLUS_CHL_NAME, true},
-};
-
 MQLONG QueueType(uint32_t sub) {
   return sub == QL ? MQQT_LOCAL : sub == QM ? MQQT_MODEL : sub == QA ? MQQT_ALIAS : MQQT_REMOTE;
-}
-
-// The value of a queue attribute, live ones from the run-time state.
-std::string QueueValue(const MqObject& q, const char* kw) {
-  std::string_view k(kw);
-  if (q.rt && (k == "CURDEPTH" || k == "IPPROCS" || k == "OPPROCS")) {
-    std::lock_guard<std::mutex> l(q.rt->mu);
-    return std::to_string(k == "CURDEPTH" ? q.rt->Depth() : k == "IPPROCS" ? q.rt->inputCount
-                                                                           : q.rt->outputCount);
-  }
-  return q.Get(kw);
 }
 
 // The queue type filter of an inquiry (MQIA_Q_TYPE; absent or MQQT_ALL: every type).
@@ -83,20 +32,18 @@ bool Wanted(const std::vector<MQLONG>* sel, MQLONG id) {
   return false;
 }
 
-void AddQueueAttrs(const MqObject& q, const std::vector<MQLONG>* sel, PcfWriter& w) {
-  w.Str(MQCA_Q_NAME, q.name, 48);
-  w.Int(MQIA_Q_TYPE, QueueType(q.subtype));
-  const ClassDef& cd = q.def();
-  for (const PcfAttr& a : kQueueAttrs) {
-    int i = FindAttr(cd, a.mqsc);
-    if (i < 0 || !AppliesTo(cd.attrs[i], q.subtype) || !Wanted(sel, a.id)) continue;
-    std::string v = QueueValue(q, a.mqsc);
-    if (a.text) {
-      w.Str(a.id, v, cd.attrs[i].maxv <= 64 ? static_cast<size_t>(cd.attrs[i].maxv) : 0);
-    } else {
-      long long n = 0;
-      if (ParseInt(v, &n)) w.Int(a.id, static_cast<MQLONG>(n));
-    }
+// Adds the attributes of an object: the first `always` selectors of its class
+// whatever was asked, then those the selector list asks for.
+void AddAttrs(const QueueManager& qm, const MqObject& o, const std::vector<MQLONG>* sel, int always,
+              PcfWriter& w) {
+  int n = 0;
+  const Selector* t = Selectors(o.cls, &n);
+  for (int i = 0; i < n; ++i) {
+    MQLONG number = 0;
+    std::string text;
+    if ((i >= always && !Wanted(sel, t[i].id)) || !SelectorValue(qm, o, t[i], &number, &text)) continue;
+    if (t[i].charLen) w.Str(t[i].id, text, static_cast<size_t>(t[i].charLen));
+    else w.Int(t[i].id, number);
   }
 }
 
@@ -122,17 +69,7 @@ void InquireQMgr(QueueManager& qm, const PcfRequest& req, Responder& out) {
   const std::vector<MQLONG>* sel = Selectors(req, MQIACF_Q_MGR_ATTRS);
   std::lock_guard<std::mutex> lock(qm.mu);
   MqObject* o = qm.store.Find(ObjClass::QMgr, qm.name);
-  PcfWriter& w = out.Next(MQCMD_INQUIRE_Q_MGR, MQCC_OK, MQRC_NONE);
-  w.Str(MQCA_Q_MGR_NAME, qm.name, 48);
-  if (Wanted(sel, MQIA_COMMAND_LEVEL)) w.Int(MQIA_COMMAND_LEVEL, atoi(o->Get("CMDLEVEL").c_str()));
-  if (Wanted(sel, MQIA_PLATFORM)) w.Int(MQIA_PLATFORM, qm.platform);
-  if (Wanted(sel, MQIA_CODED_CHAR_SET_ID)) w.Int(MQIA_CODED_CHAR_SET_ID, atoi(o->Get("CCSID").c_str()));
-  if (Wanted(sel, MQIA_MAX_MSG_LENGTH)) w.Int(MQIA_MAX_MSG_LENGTH, atoi(o->Get("MAXMSGL").c_str()));
-  if (Wanted(sel, MQCA_Q_MGR_DESC)) w.Str(MQCA_Q_MGR_DESC, o->Get("DESCR"), 64);
-  if (Wanted(sel, MQCA_DEAD_LETTER_Q_NAME)) w.Str(MQCA_DEAD_LETTER_Q_NAME, o->Get("DEADQ"), 48);
-  if (Wanted(sel, MQCA_COMMAND_INPUT_Q_NAME))
-    w.Str(MQCA_COMMAND_INPUT_Q_NAME, o->Get("COMMANDQ"), 48);
-  if (Wanted(sel, MQCA_Q_MGR_IDENTIFIER)) w.Str(MQCA_Q_MGR_IDENTIFIER, qm.qmid, 48);
+  AddAttrs(qm, *o, sel, 1, out.Next(MQCMD_INQUIRE_Q_MGR, MQCC_OK, MQRC_NONE));  // the name always
   out.Finish(MQCMD_INQUIRE_Q_MGR);
 }
 
@@ -145,7 +82,7 @@ void InquireQueues(QueueManager& qm, const PcfRequest& req, Responder& out) {
   int n = 0;
   qm.store.ForEachMatch(ObjClass::Queue, name, [&](const MqObject& q) {
     if (!TypeWanted(type, q)) return true;
-    AddQueueAttrs(q, sel, out.Next(MQCMD_INQUIRE_Q, MQCC_OK, MQRC_NONE));
+    AddAttrs(qm, q, sel, 2, out.Next(MQCMD_INQUIRE_Q, MQCC_OK, MQRC_NONE));  // name and type always
     ++n;
     return true;
   });

@@ -56,6 +56,27 @@ TEST_F(PcfCommands, InquireQueueGenericWithDepth) {
   EXPECT_EQ(none[0].reason, MQRC_UNKNOWN_OBJECT_NAME);
 }
 
+TEST_F(PcfCommands, InquireEverythingCodesValuesAsTheMqi) {
+  c.One("DEFINE QLOCAL(PCF.ALL) GET(DISABLED) DEFPSIST(YES) NOSHARE DESCR('all of it')");
+  std::vector<Response> r =
+      c.Send(Pcf(MQCMD_INQUIRE_Q).Str(MQCA_Q_NAME, "PCF.ALL").IntList(MQIACF_Q_ATTRS, {MQIACF_ALL}).data);
+  ASSERT_EQ(r.size(), 1u);
+  EXPECT_EQ(r[0].Int(MQIA_INHIBIT_GET), MQQA_GET_INHIBITED);
+  EXPECT_EQ(r[0].Int(MQIA_INHIBIT_PUT), MQQA_PUT_ALLOWED);
+  EXPECT_EQ(r[0].Int(MQIA_DEF_PERSISTENCE), MQPER_PERSISTENT);
+  EXPECT_EQ(r[0].Int(MQIA_SHAREABILITY), MQQA_NOT_SHAREABLE);
+  EXPECT_EQ(r[0].Int(MQIA_DEFINITION_TYPE), MQQDT_PREDEFINED);
+  EXPECT_EQ(r[0].Int(MQIA_MAX_Q_DEPTH), 5000);
+  EXPECT_EQ(r[0].Str(MQCA_Q_DESC), "all of it");
+  EXPECT_FALSE(r[0].Has(MQCA_BASE_OBJECT_NAME));  // an alias queue's attribute
+  std::vector<Response> m =
+      c.Send(Pcf(MQCMD_INQUIRE_Q_MGR).IntList(MQIACF_Q_MGR_ATTRS, {MQIACF_ALL}).data);
+  ASSERT_EQ(m.size(), 1u);
+  EXPECT_EQ(m[0].Str(MQCA_COMMAND_INPUT_Q_NAME), "SYSTEM.ADMIN.COMMAND.QUEUE");
+  EXPECT_EQ(m[0].Int(MQIA_CODED_CHAR_SET_ID), 1208);
+  EXPECT_EQ(m[0].Str(MQCA_Q_MGR_IDENTIFIER).substr(0, qm.size() + 1), qm + "_");
+}
+
 TEST_F(PcfCommands, ClearAndResetStatistics) {
   c.One("DEFINE QLOCAL(PCF.CLR)");
   MQHOBJ o = c.Open("PCF.CLR", MQOO_OUTPUT);
