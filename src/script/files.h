@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "script/fn_util.h"
+
 // Text formatted by print or fprint and not yet written: a line without its end
 // stays here until a later print ends it (or the file is closed).
 struct CslPrintBuffer {
@@ -13,7 +15,7 @@ struct CslPrintBuffer {
 };
 
 constexpr int32_t CSL_PRINT_BUFFER_SIZE = 20000;  // first allocation of a buffer
-constexpr int32_t CSL_TEXT_LIMIT = 16 * 1024 * 1024;  // longest line read or printed
+constexpr int32_t CSL_TEXT_LIMIT = FN_MAX_STRING;  // longest line read or printed
 
 // The first identifier handed out; each successful open takes the next one.
 constexpr int32_t CSL_FIRST_FILE_ID = 100;

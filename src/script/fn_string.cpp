@@ -1,5 +1,6 @@
 // String built-in functions: LOWER, UPPER, SUBSTR, FINDSTR, FINDSTRI, STR,
 // STRLEN, STRREPLACE, TRIMSTR and CMPVER.
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -147,26 +148,26 @@ int expFncStrReplace(ExpContext* ctx, const ExpOperator*, Lexeme* parameters, Le
   for (int i = 0; i < 3; i++)
     if (!lexIsString(&parameters[i])) return notAString(ctx, i, "strreplace");
   const char* text = fnText(&parameters[0]);
-  int length = lexLength(&parameters[0]);
+  const char* end = text + lexLength(&parameters[0]);
   const char* search = fnText(&parameters[1]);
   int searchLength = lexLength(&parameters[1]);
-  std::string out;
-  if (searchLength == 0) {
-    out.assign(text, static_cast<size_t>(length));
-  } else {
-    const char* p = text;
-    const char* end = text + length;
-    while (const char* hit = memfind(p, static_cast<int>(end - p), search, searchLength)) {
-      out.append(p, hit);
-      out.append(fnText(&parameters[2]), static_cast<size_t>(lexLength(&parameters[2])));
-      p = hit + searchLength;
-    }
-    out.append(p, end);
+  const char* replacement = fnText(&parameters[2]);
+  int replacementLength = lexLength(&parameters[2]);
+  int64_t size = end - text;
+  if (searchLength)
+    for (const char* p = text; (p = memfind(p, static_cast<int>(end - p), search, searchLength)); p += searchLength)
+      size += replacementLength - searchLength;
+  char* out = size <= FN_MAX_STRING ? static_cast<char*>(CSGetMem(static_cast<size_t>(size) + 1, "FNSTR")) : nullptr;
+  if (!out) return expError(ctx, 0, "Can not allocate storage for strreplace() function.");
+  char* to = out;
+  const char* p = text;
+  for (const char* hit; searchLength && (hit = memfind(p, static_cast<int>(end - p), search, searchLength)); p = hit + searchLength) {
+    to = std::copy(p, hit, to);
+    to = std::copy(replacement, replacement + replacementLength, to);
   }
-  char* copy = static_cast<char*>(CSGetMem(out.size() + 1, "FNSTR"));
-  if (!copy) return expError(ctx, 0, "Can not allocate storage for strreplace() function.");
-  std::memcpy(copy, out.data(), out.size() + 1);
-  lexSetString(result, copy, static_cast<int64_t>(out.size()), LEX_PSTR);
+  to = std::copy(p, end, to);
+  *to = '\0';
+  lexSetString(result, out, size, LEX_PSTR);
   return 1;
 }
 

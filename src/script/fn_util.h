@@ -6,6 +6,9 @@
 
 #include "script/expression.h"
 
+// Longest string a function makes (and line that print or FGETS handle).
+constexpr int32_t FN_MAX_STRING = 16 * 1024 * 1024;
+
 // The number of items of a parameter array (ended by an item of type 0, so for
 // functions taking any number of parameters a not-set value ends the list).
 int fnCount(const Lexeme* parameters);

@@ -93,6 +93,13 @@ TEST_F(Functions, ReplaceAndTrim) {
   fntest::checkCases(cases, evaluate);
 }
 
+TEST_F(Functions, ReplacementsHaveALimit) {
+  std::string text(4000, 'a'), replacement(5000, 'b');
+  EXPECT_EQ(eval("STRLEN(STRREPLACE('" + text + "', 'a', '" + replacement + "'))"),
+            "error: Can not allocate storage for strreplace() function.");  // 20,000,000 bytes
+  EXPECT_EQ(eval("STRLEN(STRREPLACE('" + text + "', 'a', '" + replacement.substr(0, 4000) + "'))"), "16000000");
+}
+
 TEST_F(Functions, ItemLists) {
   const Case cases[] = {
       {"NUMITEMS(@items)", "4"},
