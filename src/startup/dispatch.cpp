@@ -12,6 +12,7 @@
 #include "console/linestore.h"
 #include "mqi/values.h"
 #include "script/lexer.h"
+#include "script/print.h"
 #include "script/scan.h"
 #include "startup/console.h"
 #include "startup/echo.h"
@@ -147,7 +148,7 @@ void waitStatement(CslConsole* ctx, const char* text) {
   }
   cslNewRequest(ctx);
   cslEchoCommand(ctx, text, -1, 0);
-  errorLine(ctx, "The wait statement is not available in this build");
+  cslIssueWait(ctx, text);
   d.nestDepth--;
 }
 
@@ -160,9 +161,12 @@ void notAvailable(CslConsole* ctx, const char* text, const char* message) {
 // The script statements the dispatcher routes: print, fprint and wait; true
 // when the first token was one of them.
 bool statement(CslConsole* ctx, const char* text, const char* token, int length) {
-  if ((length == 5 && memicmp(token, "print", 5) == 0) ||
-      (length == 6 && memicmp(token, "fprint", 6) == 0)) {
-    notAvailable(ctx, text, "The print statements are not available in this build");
+  if (length == 5 && memicmp(token, "print", 5) == 0) {
+    cslIssuePrint(ctx, text, token + length);
+    return true;
+  }
+  if (length == 6 && memicmp(token, "fprint", 6) == 0) {
+    cslIssueFPrint(ctx, text, token + length);
     return true;
   }
   if (length == 4 && memicmp(token, "wait", 4) == 0) {
