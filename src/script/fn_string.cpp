@@ -113,8 +113,10 @@ int expFncSubstr(ExpContext* ctx, const ExpOperator*, Lexeme* parameters, Lexeme
   if (!lexIsString(&parameters[0]))
     return expError(ctx, 0, "Function SUBSTR() only accepts strings as arguments");
   int64_t size = lexLength(&parameters[0]);
-  int64_t from = expGetLexAsInt(&parameters[1]) - 1;
-  int64_t count = expGetLexAsInt(&parameters[2]);
+  // Strings are far shorter than 2^31, so clamping keeps the window arithmetic
+  // from overflowing without changing any result.
+  int64_t from = std::clamp<int64_t>(expGetLexAsInt(&parameters[1]), INT32_MIN, INT32_MAX) - 1;
+  int64_t count = std::clamp<int64_t>(expGetLexAsInt(&parameters[2]), INT32_MIN, INT32_MAX);
   if (count <= 0 || from >= size || (from < 0 && count <= -from)) return fnSetEmpty(result);
   int64_t to = from + count < size ? from + count : size;
   if (from < 0) from = 0;

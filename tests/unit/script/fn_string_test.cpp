@@ -39,6 +39,8 @@ TEST_F(Functions, Substrings) {
       {"SUBSTR('abcdef', -2, 4)", "'a'"},
       {"SUBSTR('', 1, 1)", "''"},
       {"SUBSTR(@s, 7, 5)", "'World'"},
+      {"SUBSTR('abc', -POWER(2, 63), POWER(2, 63))", "''"},
+      {"SUBSTR('abc', POWER(2, 63), POWER(2, 63))", "''"},
       {"SUBSTR(42, 1, 1)", "error: Function SUBSTR() only accepts strings as arguments"},
   };
   fntest::checkCases(cases, evaluate);
