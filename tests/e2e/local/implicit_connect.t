@@ -1,23 +1,20 @@
 # The implicit connect of the options is made when the first MQ command needs
-# it; when it fails the command is not sent, and later commands report that
-# there is no connection.  The run ends with the connect-failed status.
+# it; when it fails the command is not sent (nor echoed), and later commands
+# report that there is no connection.  The run ends with the connect-failed
+# status.
 === args
--m QMX -l
+-m NOSUCHQM -l
 === stdin
 =set cmdhist(10)
 dis qmgr
 dis ql(*)
 =show conns
-=== stdout
-TAMLO - Version 1.0.0
-[hh:mm:ss] =set cmdhist(10)
-cmdhist setting changed
-Connect to 'QMX' failed: connecting to queue managers is not available in this b
-uild
+=== contains
+Connect to 'NOSUCHQM' failed
 [hh:mm:ss] dis ql(*)
 Not currently connected.
-[hh:mm:ss] =show conns
 CONN() HCONN(-1,-1) TID(1,0) 
-MQSC Command summary - Issued: 0 Success: 0 Fail: 0 
+=== absent
+dis qmgr
 === status
 128

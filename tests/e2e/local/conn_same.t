@@ -1,0 +1,16 @@
+# Two identical =conn commands make one connection definition.  The queue
+# manager does not exist, so the connect fails and the definition stays.
+=== args
+-x
+=== stdin
+=show conns
+=conn qm(NOSUCHQM)
+=conn qm(NOSUCHQM)
+=show conns
+=== contains
+No current connections
+CONN() HCONN(-1,-1) TID(1,0) 
+=== absent
+TID(2,0)
+=== status
+128
