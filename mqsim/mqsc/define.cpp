@@ -130,9 +130,8 @@ bool ApplyItems(Cmd& c, MqObject& o, bool define) {
   std::vector<int> seen;
   for (size_t i = c.first; i < c.p.words.size(); ++i) {
     const MqscItem& it = c.p.words[i];
-    if (it.keyword == "LIKE" || it.keyword == "REPLACE" || it.keyword == "NOREPLACE" ||
-        it.keyword == SubtypeKeyword(o.cls) || it.keyword == "PURGE" || it.keyword == "NOPURGE")
-      continue;
+    bool defineWord = it.keyword == "LIKE" || it.keyword == "REPLACE" || it.keyword == "NOREPLACE";
+    if ((define && defineWord) || it.keyword == SubtypeKeyword(o.cls)) continue;
     bool negated = false;
     int ai = AttrOfKeyword(cd, it.keyword, &negated);
     const AttrDef* a = ai >= 0 ? &cd.attrs[ai] : nullptr;

@@ -46,6 +46,7 @@ TEST_F(Mqsc, DefineAlterDeleteOutcomes) {
        MQRCCF_OBJECT_ALREADY_EXISTS},
       {"def ql(APP.Q1) replace descr('Payments in')", "AMQ8006I: IBM MQ queue created.", MQCC_OK, MQRC_NONE},
       {"ALTER QLOCAL(APP.Q1) MAXDEPTH(10) NOSHARE", "AMQ8008I: IBM MQ queue changed.", MQCC_OK, MQRC_NONE},
+      {"ALTER QLOCAL(APP.Q1) LIKE(SYSTEM.DEFAULT.LOCAL.QUEUE)", kSyntax, MQCC_FAILED, MQRCCF_COMMAND_FAILED},
       {"ALTER QLOCAL(NO.SUCH.Q) MAXDEPTH(10)", "AMQ8147E: IBM MQ object NO.SUCH.Q not found.", MQCC_FAILED,
        MQRC_UNKNOWN_OBJECT_NAME},
       {"ALTER QALIAS(APP.Q1) TARGET(X)", "AMQ8147E: IBM MQ object APP.Q1 not found.", MQCC_FAILED,
