@@ -131,7 +131,8 @@ bool ApplyItems(Cmd& c, MqObject& o, bool define) {
   for (size_t i = c.first; i < c.p.words.size(); ++i) {
     const MqscItem& it = c.p.words[i];
     bool defineWord = it.keyword == "LIKE" || it.keyword == "REPLACE" || it.keyword == "NOREPLACE";
-    if ((define && defineWord) || it.keyword == SubtypeKeyword(o.cls)) continue;
+    bool force = !define && it.keyword == "FORCE" && !it.hasValue;  // ALTER ... FORCE
+    if ((define && defineWord) || force || it.keyword == SubtypeKeyword(o.cls)) continue;
     bool negated = false;
     int ai = AttrOfKeyword(cd, it.keyword, &negated);
     const AttrDef* a = ai >= 0 ? &cd.attrs[ai] : nullptr;
@@ -263,7 +264,7 @@ void RunAlter(Cmd& c) {
   }
   MqObject copy = *o;  // a failed ALTER leaves the object as it was
   if (!ApplyItems(c, copy, false)) return;
-  if (c.obj->cls == ObjClass::Queue && o->rt) {
+  if (c.obj->cls == ObjClass::Queue && o->rt && !FindItem(c, "FORCE")) {
     std::lock_guard<std::mutex> l(o->rt->mu);
     if (copy.Get("SHARE") == "NOSHARE" && o->rt->inputCount > 1)
       return c.Fail(MQRC_OBJECT_IN_USE, kMsgInUse);
