@@ -103,6 +103,25 @@ TEST_F(Mqsc, DefineAlterDeleteOutcomes) {
   });
 }
 
+TEST_F(Mqsc, RandomCommandTextAlwaysGetsACompleteAnswer) {
+  const char* pieces[] = {"DIS", "DEFINE", "ALTER", "DELETE", "CLEAR", "QL", "QLOCAL", "Q", "CHL", "NL", "QMGR",
+                          "QSTATUS", "CONN", "SUB", "(", ")", "'", "''", ",", " ", "*", "RND.Q", "X*Y",
+                          "WHERE", "EQ", "LK", "CT", "ALL", "MAXDEPTH", "NAMES", "TYPE", "CHLTYPE", "SVRCONN",
+                          "LIKE", "REPLACE", "10", "-1", "99999999999", "DESCR", "NOSHARE", "+", "\n"};
+  uint32_t seed = 777;
+  auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+  for (int i = 0; i < 400; ++i) {
+    std::string cmd;
+    int n = 1 + next() % 9;
+    for (int k = 0; k < n; ++k) cmd += pieces[next() % (sizeof pieces / sizeof pieces[0])];
+    std::vector<Response> r = c.Mqsc(cmd);
+    ASSERT_FALSE(r.empty()) << cmd;
+    EXPECT_EQ(r.back().control, MQCFC_LAST) << cmd;
+    for (const Response& x : r) EXPECT_EQ(x.text.compare(0, 3, "AMQ"), 0) << cmd << "\n" << x.text;
+  }
+  EXPECT_EQ(c.One("PING QMGR"), "AMQ8415I: Ping Queue Manager command complete.");
+}
+
 TEST_F(Mqsc, SyntaxErrorShowsTheSegmentAndTheValidSyntax) {
   std::string t = c.One("DEFINE QLOCAL(X.Y) MAXDEPTH(5) BOGUS(1) DESCR('z')");
   EXPECT_EQ(t.substr(0, t.find("\n\n")), std::string(kSyntax) + "\nDEFINE QLOCAL(X.Y) MAXDEPTH(5) BOGUS(1)");
