@@ -47,15 +47,20 @@ void AddAttrs(const QueueManager& qm, const MqObject& o, const std::vector<MQLON
   }
 }
 
-// The object name (generic allowed) that a command must carry; without it the
-// command fails with MQRCCF_PARM_COUNT_TOO_SMALL and false is returned.
+// The object name (generic allowed) that a command must carry.  Without it the
+// command fails with MQRCCF_PARM_COUNT_TOO_SMALL, with a name longer than the
+// object's names with MQRCCF_CFST_STRING_LENGTH_ERR, and false is returned.
 bool RequiredName(const PcfRequest& req, MQLONG id, Responder& out, std::string* name) {
   const PcfParam* p = req.Find(id);
-  if (p && p->type == MQCFT_STRING) {
+  size_t limit = id == MQCACH_CHANNEL_NAME ? MQ_CHANNEL_NAME_LENGTH : MQ_OBJECT_NAME_LENGTH;
+  MQLONG rc = !p || p->type != MQCFT_STRING ? MQRCCF_PARM_COUNT_TOO_SMALL
+              : p->str.size() > limit       ? MQRCCF_CFST_STRING_LENGTH_ERR
+                                            : MQRC_NONE;
+  if (rc == MQRC_NONE) {
     *name = p->str;
     return true;
   }
-  out.Next(req.hdr.Command, MQCC_FAILED, MQRCCF_PARM_COUNT_TOO_SMALL);
+  out.Next(req.hdr.Command, MQCC_FAILED, rc);
   out.Finish(req.hdr.Command);
   return false;
 }

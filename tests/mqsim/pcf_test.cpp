@@ -152,6 +152,11 @@ TEST_F(PcfCommands, MalformedMessagesGetIbmReasonCodes) {
       {"escape type", with(36 + 12, 2), MQRCCF_ESCAPE_TYPE_ERROR},
       {"unknown command", with(12, 9999), MQRCCF_CFH_COMMAND_ERROR},
       {"no parameters", Pcf(MQCMD_ESCAPE).data, MQRCCF_PARM_COUNT_TOO_SMALL},
+      {"over-long queue name", Pcf(MQCMD_INQUIRE_Q).Str(MQCA_Q_NAME, std::string(49, 'Q')).data,
+       MQRCCF_CFST_STRING_LENGTH_ERR},
+      {"over-long channel name", Pcf(MQCMD_INQUIRE_CHANNEL).Str(MQCACH_CHANNEL_NAME, std::string(21, 'C')).data,
+       MQRCCF_CFST_STRING_LENGTH_ERR},
+      {"no queue name", Pcf(MQCMD_CLEAR_Q).data, MQRCCF_PARM_COUNT_TOO_SMALL},
   };
   for (const Row& row : rows) {
     std::vector<Response> r = c.Send(row.data);
