@@ -48,8 +48,15 @@ std::vector<std::string> ConfiguredNames() {
   std::istringstream in(e ? e : "QM1 QM2");
   std::vector<std::string> out;
   std::string w;
-  while (in >> w)
-    if (w.size() <= 48 && ValidObjectName(w)) out.push_back(w);
+  while (in >> w) {
+    if (w.size() <= 48 && ValidObjectName(w)) {
+      out.push_back(w);
+    } else {
+      static std::atomic<bool> told{false};  // once per process
+      if (!told.exchange(true))
+        fprintf(stderr, "mqsim: MQSIM_QMGRS names '%s', which is not a queue manager name\n", w.c_str());
+    }
+  }
   return out;
 }
 
