@@ -9,8 +9,7 @@
 
 namespace {
 
-// Room for the internal name of an array element with the longest allowed name.
-constexpr int kNameRoom = EXP_MAX_NAME + 4 + 4 * EXP_MAX_SUBSCRIPTS + 8;
+constexpr int kNameRoom = EXP_NAME_ROOM;
 
 bool isBareVariable(const Lexeme* item) { return item && item->type == LEX_VAR && item->count == 0; }
 
@@ -221,6 +220,11 @@ int expEvalExp(ExpContext* ctx, Lexeme* item, Lexeme* result, Lexeme** before, i
   if (evalItem(ctx, item, result, before, depth)) return 1;
   *before = skipSubtree(item);  // so that "|" can still find its other operand
   return 0;
+}
+
+int expVariableName(ExpContext* ctx, Lexeme* var, Lexeme* named, char* buffer) {
+  Lexeme* before = nullptr;
+  return variableName(ctx, var, named, buffer, &before, 0);
 }
 
 int expEvaluateExpression(ExpContext* ctx, Lexeme* result) {

@@ -23,6 +23,13 @@ int expShunt(ExpContext* ctx);
 // preceding the subtree.
 int expEvalExp(ExpContext* ctx, Lexeme* item, Lexeme* result, Lexeme** before, int depth);
 
+// Room for the internal name of an array element with the longest allowed name.
+constexpr int EXP_NAME_ROOM = EXP_MAX_NAME + 4 + 4 * EXP_MAX_SUBSCRIPTS + 8;
+// The name a VAR item stands for, as the look-up sees it: the plain name, or for
+// an array element its internal name (subscripts evaluated) in buffer
+// (EXP_NAME_ROOM bytes).  1 with named filled, or 0 after expError.
+int expVariableName(ExpContext* ctx, Lexeme* var, Lexeme* named, char* buffer);
+
 // The user-function finder installed by the script parser, or null.
 ExpFunctionFinder expFunctionFinder();
 

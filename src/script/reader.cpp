@@ -1,186 +1,194 @@
-// A line-by-line command reader: joins continuation lines, skips comments,
-// splits at ";" and hands each command to the dispatcher.
+// Read contexts and line readers, and the reading of commands: physical lines
+// joined at their continuation characters into one command line, which is then
+// handed out piece by piece, split at ";" outside quotes and parentheses.
 #include "script/reader.h"
 
 #include <cstdio>
 #include <cstring>
-#include <string>
 
 #include "common/memory.h"
 #include "console/history.h"
 #include "console/lineout.h"
 #include "console/linestore.h"
 #include "console/notices.h"
+#include "script/lexer.h"
+#include "script/parser.h"
+#include "script/scan.h"
 #include "startup/console.h"
-#include "startup/dispatch.h"
 
 namespace {
 
 enum class Continuation { None, Minus, Plus };
 
-std::string trim(const std::string& s) {
-  size_t a = s.find_first_not_of(" \t");
-  if (a == std::string::npos) return "";
-  size_t b = s.find_last_not_of(" \t");
-  return s.substr(a, b - a + 1);
+inline bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+void errorLine(CslConsole* ctx, const char* text) {
+  cslAddLine(ctx, nullptr, nullptr, text, -1, CSL_LT_ERROR, CSL_CURRENT_GROUP);
 }
 
-// Removes a trailing continuation character ("-", "+" or "+-") and says which.
-Continuation cutContinuation(std::string& line) {
-  size_t end = line.find_last_not_of(" \t");
-  if (end == std::string::npos) return Continuation::None;
-  if (line[end] == '+') {
-    line.erase(end);
-    return Continuation::Plus;
-  }
-  if (line[end] != '-') return Continuation::None;
-  line.erase(end);
-  if (end > 0 && line[end - 1] == '+') {
-    line.erase(end - 1);
-    return Continuation::Plus;
-  }
-  return Continuation::Minus;
-}
-
-// Reads physical lines until a command is complete; false at the end of input
-// with nothing gathered.
-bool readJoined(CslConsole* ctx, std::string& joined) {
-  ReadContext* rc = ctx->script.context;
-  joined.clear();
-  bool gathered = false;
-  Continuation previous = Continuation::None;
-  char* line = nullptr;
-  while (rc->read(ctx, &line)) {
-    std::string text(line);
-    if (!gathered && text.find_first_not_of(" \t") != std::string::npos &&
-        text[text.find_first_not_of(" \t")] == '*') {
-      continue;  // comment line
-    }
-    Continuation cont = cutContinuation(text);
-    if (previous == Continuation::Minus) {
-      size_t end = text.find_last_not_of(" \t");
-      joined += end == std::string::npos ? "" : text.substr(0, end + 1);
-    } else {
-      std::string piece = cont == Continuation::Minus ? text : trim(text);
-      if (!joined.empty() && !piece.empty()) joined += ' ';
-      joined += piece;
-    }
-    gathered = true;
-    previous = cont;
-    if (cont == Continuation::None) break;
-  }
-  joined = trim(joined);
-  return gathered;
-}
-
-// Commands are at most CSL_ENTRY_SIZE - 1 characters (checked by parseNext).
-void addPending(CSListAnchor* list, const std::string& text, bool typed) {
-  size_t total = offsetof(CmdPending, text) + text.size() + 1;
-  auto* item = static_cast<CmdPending*>(CSGetMem(total, "CMDTEXT"));
-  if (!item) return;
-  item->typed = typed ? 1 : 0;
-  std::memcpy(item->text, text.c_str(), text.size() + 1);
-  if (!CSListAdd(list, "CMDTEXT", CS_LIST_TAKE_OVER, item, total)) CSFreeMem(item);
-}
-
-// Splits a command set at ";" outside quotes and brackets.
-void splitCommands(const std::string& text, bool typed, CSListAnchor* list) {
-  char quote = 0;
-  int depth = 0;
-  size_t start = 0;
-  for (size_t i = 0; i <= text.size(); i++) {
-    char c = i < text.size() ? text[i] : ';';
-    if (quote) {
-      if (c == quote) quote = 0;
-      if (i < text.size()) continue;
-    } else if (c == '\'' || c == '"') {
-      quote = c;
-      continue;
-    } else if (c == '(') {
-      depth++;
-    } else if (c == ')' && depth > 0) {
-      depth--;
-    }
-    if (c != ';' || (depth > 0 && i < text.size())) continue;
-    std::string piece = trim(text.substr(start, i - start));
-    if (!piece.empty()) addPending(list, piece, typed);
-    start = i + 1;
-  }
-}
-
-// Reads one command set into the pending list; false at the end of input.
-bool parseNext(CslConsole* ctx) {
-  ReadContext* rc = ctx->script.context;
-  std::string joined;
-  if (!readJoined(ctx, joined)) return false;
-  if (joined.empty()) {
-    if (rc->echo.blank && !rc->interactive) {
-      cslAddLine(ctx, nullptr, nullptr, "", 0, CSL_LT_SCRIPT, CSL_CURRENT_GROUP);
-    }
-    return true;
-  }
-  if (joined.size() >= static_cast<size_t>(CSL_ENTRY_SIZE)) {
-    char message[100];
-    std::snprintf(message, sizeof message, "Command is longer than %d characters and was ignored",
-                  CSL_ENTRY_SIZE - 1);
-    cslAddLine(ctx, nullptr, nullptr, message, -1, CSL_LT_ERROR, CSL_CURRENT_GROUP);
-    return true;
-  }
-  if (rc->saveHistory) cslSaveCommandHistory(ctx, joined.c_str(), static_cast<int>(joined.size()));
-  splitCommands(joined, rc->interactive != 0, &ctx->script.pending);
-  return true;
-}
-
-// Runs one pending command; false when the run must stop.
-bool runPending(CslConsole* ctx, CmdPending* item) {
-  ReadContext* rc = ctx->script.context;
-  uint32_t shown = ctx->run.consoleFlags & CSL_CF_ERROR_SHOWN;
-  ctx->run.consoleFlags &= ~CSL_CF_ERROR_SHOWN;
-  ctx->script.currentTyped = item->typed;
-  cslIssueCommand(ctx, item->text);
-  bool failed = (ctx->run.consoleFlags & CSL_CF_ERROR_SHOWN) != 0;
-  ctx->run.consoleFlags |= shown;
-  cslFlushFileMode(ctx, CSL_SCN_OUTPUT, 0);
-  if (ctx->run.exitRequested) return false;
-  if (failed && rc && rc->stopOnError) {
-    cslAddLine(ctx, nullptr, nullptr, "Command file processing terminated due to error", -1,
-               CSL_LT_ERROR, CSL_CURRENT_GROUP);
-    ctx->run.exitRequested = 1;
-    return false;
-  }
-  return true;
-}
-
-bool runAllPending(CslConsole* ctx) {
-  CSListAnchor& pending = ctx->script.pending;
-  while (CSListItem* head = pending.head) {
-    auto* item = reinterpret_cast<CmdPending*>(head);
-    // Unlinked before it runs: the command may discard what is pending.
-    CSListItem* next = head->next;
-    pending.head = next;
-    if (next) {
-      next->prev = nullptr;
-    } else {
-      pending.tail = nullptr;
-    }
-    pending.count--;
-    bool goOn = runPending(ctx, item);
-    CSFreeMem(item);
-    if (!goOn) return false;
-  }
-  return true;
-}
-
-bool tooLong(CslConsole* ctx, ReadContext* rc, const char* buffer, size_t n) {
-  if (n == 0 || buffer[n - 1] == '\n' || std::feof(rc->file ? rc->file : stdin)) return false;
-  FILE* f = rc->file ? rc->file : stdin;
+// Skips the rest of a physical line that did not fit the line buffer.
+void skipRestOfLine(FILE* f) {
   int c;
   while ((c = std::fgetc(f)) != EOF && c != '\n') {
   }
-  char message[200];
-  std::snprintf(message, sizeof message, "Line %d is longer than %d characters and was ignored",
-                rc->lineNumber, CMD_LINE_SIZE - 2);
-  cslAddLine(ctx, nullptr, nullptr, message, -1, CSL_LT_ERROR, CSL_CURRENT_GROUP);
+}
+
+// Cuts the continuation character ("-", "+" or "+-") off [line, *end) and says
+// which it was.
+Continuation cutContinuation(const char* line, size_t* end) {
+  size_t e = *end;
+  while (e > 0 && isBlank(line[e - 1])) e--;
+  if (e == 0) return Continuation::None;
+  if (line[e - 1] == '+') {
+    *end = e - 1;
+    return Continuation::Plus;
+  }
+  if (line[e - 1] != '-') return Continuation::None;
+  if (e > 1 && line[e - 2] == '+') {
+    *end = e - 2;
+    return Continuation::Plus;
+  }
+  *end = e - 1;
+  return Continuation::Minus;
+}
+
+// Adds one physical line to the command being gathered.  A line after a "-"
+// line keeps its leading blanks; any other line is trimmed (unless it ends in
+// "-") and joined with one blank.  Sets *tooLong instead of overrunning.
+Continuation appendLine(char* joined, size_t* used, const char* line, Continuation previous,
+                        bool* tooLong) {
+  size_t end = std::strlen(line);
+  Continuation cont = cutContinuation(line, &end);
+  size_t start = 0;
+  if (previous == Continuation::Minus || cont != Continuation::Minus) {
+    while (end > start && isBlank(line[end - 1])) end--;
+  }
+  if (previous != Continuation::Minus && cont != Continuation::Minus) {
+    while (start < end && isBlank(line[start])) start++;
+  }
+  bool separate = previous != Continuation::Minus && *used > 0 && end > start;
+  size_t needed = (separate ? 1 : 0) + (end - start);
+  if (*tooLong || *used + needed >= static_cast<size_t>(CMD_JOINED_SIZE)) {
+    *tooLong = true;
+    return cont;
+  }
+  if (separate) joined[(*used)++] = ' ';
+  std::memcpy(joined + *used, line + start, end - start);
+  *used += end - start;
+  joined[*used] = '\0';
+  return cont;
+}
+
+// Reads a physical line; one that did not fit the line buffer is a parse error,
+// and the command it belongs to is dropped.
+bool readPhysical(CslConsole* ctx, ReadContext* rc, char** line, bool* tooLong) {
+  if (!rc->read(ctx, line)) return false;
+  ctx->script.linesRead++;
+  if (rc->overlong) {
+    rc->overlong = 0;
+    rc->commandLine = rc->lineNumber;
+    cmdAddError(ctx, "Line %d is longer than %d characters", rc->lineNumber, CMD_LINE_SIZE - 2);
+    *tooLong = true;
+  }
+  return true;
+}
+
+// Records a line that holds no command (blank or comment).
+void recordLine(CslConsole* ctx, ReadContext* rc, int kind, const char* text, int indent) {
+  rc->commandLine = rc->lineNumber;
+  rc->indent = indent;
+  cmdAddCommand(ctx, kind, text, -1);
+}
+
+void showContinuation(CslConsole* ctx, ReadContext* rc, bool on) {
+  if (!rc->interactive) return;
+  ctx->notices.collectingContinuation = on ? 1 : 0;
+  if (on) cslStatus(ctx, "Waiting for continuation", 0, 0, 0);
+  else cmdWaitingStatus(ctx);
+}
+
+// Gathers the rest of a command whose first physical line is line; false when
+// it is too long (reported here unless one of its lines was).
+bool gatherCommand(CslConsole* ctx, ReadContext* rc, char* line, size_t* used, bool lineError) {
+  bool tooLong = lineError;
+  *used = 0;
+  rc->joined[0] = '\0';
+  Continuation cont = appendLine(rc->joined, used, line, Continuation::None, &tooLong);
+  while (cont != Continuation::None) {
+    showContinuation(ctx, rc, true);
+    if (!readPhysical(ctx, rc, &line, &lineError)) break;  // what is gathered is the command
+    tooLong |= lineError;
+    cont = appendLine(rc->joined, used, line, cont, &tooLong);
+  }
+  showContinuation(ctx, rc, false);
+  if (tooLong && !lineError) {
+    cmdAddError(ctx, "The command starting on line %d is longer than %d characters",
+                rc->commandLine, CMD_JOINED_SIZE - 1);
+  }
+  return !tooLong;
+}
+
+// Reads the next command line into the context's joined buffer; false at the end
+// of input.
+bool readCommandLine(CslConsole* ctx, ReadContext* rc) {
+  if (!rc->read) return false;
+  if (!rc->joined && !(rc->joined = static_cast<char*>(CSGetMem(CMD_JOINED_SIZE, "CMDJOIN")))) {
+    errorLine(ctx, "Failed to allocate line area storage");
+    cslSetStatus(ctx, CSL_ST_INTERNAL);
+    return false;
+  }
+  for (;;) {
+    char* line = nullptr;
+    bool tooLong = false;
+    if (!readPhysical(ctx, rc, &line, &tooLong)) return false;
+    int first = rc->lineNumber;
+    int indent = 0;
+    while (isBlank(line[indent])) indent++;
+    if (!tooLong && line[indent] == '\0') {
+      recordLine(ctx, rc, CMD_BLANK, "", indent);
+      continue;
+    }
+    if (!tooLong && line[indent] == '*') {
+      recordLine(ctx, rc, CMD_COMMENT, line + indent, indent);
+      continue;
+    }
+    size_t used = 0;
+    rc->commandLine = first;
+    rc->indent = indent;
+    if (!gatherCommand(ctx, rc, line, &used, tooLong)) continue;
+    int length = 0;
+    const char* text = prsTrim(rc->joined, rc->joined + used, &length);
+    if (length == 0) {
+      cmdAddCommand(ctx, CMD_BLANK, "", 0);
+      continue;
+    }
+    const char* split = prsFindCommandEnd(text, text + length);
+    int ignored = 0;
+    bool several = split && prsTrim(split + 1, text + length, &ignored) && ignored > 0;
+    cmdAddCommand(ctx, several ? CMD_MULTILINE : CMD_LINE, text, length);
+    if (rc->saveHistory) cslSaveCommandHistory(ctx, text, length);
+    rc->rest = text;
+    rc->restEnd = text + length;
+    return true;
+  }
+}
+
+// The next piece of the current line: its trimmed text; the rest moves past it,
+// or is cleared when nothing but blanks and ";" remain.
+bool nextPiece(ReadContext* rc, const char** text, int* length) {
+  const char* p = rc->rest;
+  const char* end = rc->restEnd;
+  while (p < end && (isBlank(*p) || *p == ';')) p++;
+  if (p >= end) {
+    rc->rest = nullptr;
+    return false;
+  }
+  const char* stop = prsFindCommandEnd(p, end);
+  if (!stop) stop = end;
+  *text = prsTrim(p, stop, length);
+  const char* after = stop;
+  while (after < end && (isBlank(*after) || *after == ';')) after++;
+  rc->rest = after < end ? after : nullptr;
   return true;
 }
 
@@ -197,91 +205,99 @@ void cmdInitialiseContext(CslConsole*, ReadContext* context, ReadContext* parent
   context->lineAtATime = 1;
 }
 
-int cmdReadFile(CslConsole* ctx, char** line) {
-  ReadContext* rc = ctx->script.context;
-  FILE* f = rc->file ? rc->file : stdin;
-  if (rc->endOfFile || (f == stdin && rc->stdinEnds)) return 0;
-  if (!rc->lineBuffer) {
-    rc->lineBuffer = static_cast<char*>(CSGetMem(CMD_LINE_SIZE, "CMDLINE"));
-    if (!rc->lineBuffer) {
-      cslError(ctx, "Failed to allocate line area storage");
-      cslSetStatus(ctx, CSL_ST_INTERNAL);
-      return 0;
-    }
-  }
-  for (;;) {
-    if (rc->interactive) {
-      cslFlushFileMode(ctx, CSL_SCN_OUTPUT, 1);
-      std::fputs(">", stdout);
-      std::fflush(stdout);
-    }
-    if (!std::fgets(rc->lineBuffer, CMD_LINE_SIZE, f)) {
-      if (std::ferror(f)) {
-        char message[CMD_FILENAME_SIZE + 40];
-        std::snprintf(message, sizeof message, "Error reading from file '%s'", rc->fileName);
-        cslError(ctx, message);
-        rc->readError = 1;
-      }
-      rc->endOfFile = 1;
-      return 0;
-    }
-    rc->lineNumber++;
-    size_t n = std::strlen(rc->lineBuffer);
-    if (tooLong(ctx, rc, rc->lineBuffer, n)) continue;
-    while (n > 0 && (rc->lineBuffer[n - 1] == '\n' || rc->lineBuffer[n - 1] == '\r')) {
-      rc->lineBuffer[--n] = '\0';
-    }
-    *line = rc->lineBuffer;
-    return 1;
-  }
-}
-
-int cmdParseFile(CslConsole* ctx) {
-  while (parseNext(ctx)) {
-  }
-  return ctx->script.context->readError ? 0 : 1;
-}
-
-int cmdExecuteCommand(CslConsole* ctx) {
-  if (ctx->run.exitRequested) return 0;
-  ReadContext* rc = ctx->script.context;
-  if (!ctx->script.pending.head && rc && rc->lineAtATime) {
-    if (!parseNext(ctx)) {
-      ctx->run.exitRequested = 1;  // end of input
-      return 0;
-    }
-  }
-  return runAllPending(ctx) ? 1 : 0;
-}
-
-int cmdParseCommandSet(CslConsole* ctx, int, int addEmpty, const char* text) {
-  CSListAnchor commands{};
-  splitCommands(text ? text : "", false, &commands);
-  if (!commands.head && addEmpty) return 1;
-  // Run ahead of anything already pending.
-  CSListAnchor saved = ctx->script.pending;
-  ctx->script.pending = commands;
-  bool goOn = runAllPending(ctx);
-  cmdDiscardParsed(ctx);
-  ctx->script.pending = saved;
-  return goOn ? 1 : 0;
-}
-
-CslLine* cmdEchoCommand(CslConsole* ctx, const char* text, int length) {
-  ReadContext* rc = ctx->script.context;
-  bool typed = ctx->script.currentTyped != 0;
-  bool echo = !rc || (rc->echo.input && rc->echo.cmds);
-  // A command typed in line mode is already on the terminal.
-  if (typed && cslLineMode(ctx)) echo = false;
-  uint32_t type = typed ? CSL_LT_TYPED : CSL_LT_SCRIPT;
-  if (!echo) type |= CSL_LT_HIDDENREPLY;
-  return cslAddLine(ctx, nullptr, nullptr, text, length, type, CSL_CURRENT_GROUP);
-}
-
-void cmdDiscardParsed(CslConsole* ctx) { CSListDelete(&ctx->script.pending, nullptr, nullptr); }
-
 void cmdCloseContext(ReadContext* context) {
   if (context->file && context->file != stdin) std::fclose(context->file);
   context->file = nullptr;
   CSFreeMemInd(context->lineBuffer);
+  CSFreeMemInd(context->joined);
+  context->rest = context->restEnd = nullptr;
+}
+
+int cmdReadFile(CslConsole* ctx, char** line) {
+  ReadContext* rc = ctx->script.context;
+  FILE* f = rc->file ? rc->file : stdin;
+  if (rc->endOfFile || (f == stdin && rc->stdinEnds)) return 0;
+  if (!rc->lineBuffer && !(rc->lineBuffer = static_cast<char*>(CSGetMem(CMD_LINE_SIZE, "CMDLINE")))) {
+    errorLine(ctx, "Failed to allocate line area storage");
+    cslSetStatus(ctx, CSL_ST_INTERNAL);
+    return 0;
+  }
+  if (rc->interactive) {
+    cslFlushFileMode(ctx, CSL_SCN_OUTPUT, 1);
+    std::fputs(">", stdout);
+    std::fflush(stdout);
+  }
+  if (!std::fgets(rc->lineBuffer, CMD_LINE_SIZE, f)) {
+    if (std::ferror(f)) {
+      char message[CMD_FILENAME_SIZE + 40];
+      std::snprintf(message, sizeof message, "Error reading from file '%s'", rc->fileName);
+      errorLine(ctx, message);
+      rc->readError = 1;
+    }
+    rc->endOfFile = 1;
+    return 0;
+  }
+  rc->lineNumber++;
+  size_t n = std::strlen(rc->lineBuffer);
+  if (n > 0 && rc->lineBuffer[n - 1] != '\n' && !std::feof(f)) {
+    skipRestOfLine(f);
+    rc->overlong = 1;
+  }
+  while (n > 0 && (rc->lineBuffer[n - 1] == '\n' || rc->lineBuffer[n - 1] == '\r')) {
+    rc->lineBuffer[--n] = '\0';
+  }
+  *line = rc->lineBuffer;
+  return 1;
+}
+
+int cmdDummyRead(CslConsole*, char**) { return 0; }
+
+int cmdGetNextCommand(CslConsole* ctx, const char** text, int* length) {
+  ReadContext* rc = ctx->script.context;
+  for (;;) {
+    if (rc->rest && nextPiece(rc, text, length)) return 1;
+    if (!readCommandLine(ctx, rc)) return 0;
+  }
+}
+
+void cmdHandBack(CslConsole* ctx, const char* position) {
+  ReadContext* rc = ctx->script.context;
+  const char* p = position;
+  while (p < rc->restEnd && (isBlank(*p) || *p == ';')) p++;
+  if (p < rc->restEnd) rc->rest = position;
+}
+
+void cmdWaitingStatus(CslConsole* ctx) {
+  ReadContext* rc = ctx->script.context;
+  CslScriptState& st = ctx->script;
+  if (!rc || !rc->interactive) return;
+  const CmdOpenBlock* chain[CMD_STATUS_SIZE];
+  int n = 0;
+  for (const CmdOpenBlock* b = rc->block; b && n < CMD_STATUS_SIZE; b = b->outer) chain[n++] = b;
+  char text[CMD_STATUS_SIZE] = "";
+  size_t used = 0;
+  static const char* const kEnds[] = {"endif", "endwhile", "endfunc", "endfor"};
+  for (int i = n - 1; i >= 0; i--) {
+    int kind = chain[i]->statement->kind;
+    const char* word = kind == CMD_IF ? kEnds[0] : kind == CMD_WHILE ? kEnds[1]
+                       : kind == CMD_FUNC ? kEnds[2] : kEnds[3];
+    char piece[40];
+    int length = std::snprintf(piece, sizeof piece, i == n - 1 ? "Waiting for %s" : "-%s", word);
+    if (used + static_cast<size_t>(length) >= sizeof text) break;
+    std::memcpy(text + used, piece, static_cast<size_t>(length) + 1);
+    used += static_cast<size_t>(length);
+  }
+  if (used == 0 && !st.statusShown) return;
+  std::memcpy(st.status, text, used + 1);
+  st.statusShown = used > 0;
+  cslStatus(ctx, text, 0, 0, 0);
+}
+
+int cmdParseFile(CslConsole* ctx) {
+  CmdParseScope scope(ctx);
+  ReadContext* rc = ctx->script.context;
+  ScriptCommand* last = nullptr;
+  while (!scope.failed() && !ctx->run.abandonInput && cmdReadCommands(ctx, 0, &last)) {
+  }
+  return scope.failed() || rc->readError ? 0 : 1;
 }

@@ -245,6 +245,7 @@ int exitSequence(CslConsole* ctx) {
   }
   cslFlushFileMode(ctx, CSL_SCN_OUTPUT, 1);
   cmdCloseContext(&gMainContext);
+  cmdFreeScriptState(ctx);
   cslTerm(ctx);
   return status;
 }

@@ -1,0 +1,64 @@
+// The hand-over of commands to the dispatcher: COMMAND statements, and the
+// commands of foreach loops, whose replies the loop then walks.
+#include <unistd.h>
+
+#include <ctime>
+
+#include "console/lineout.h"
+#include "console/linestore.h"
+#include "script/executor.h"
+#include "script/reader.h"
+#include "startup/console.h"
+#include "startup/dispatch.h"
+
+namespace {
+
+constexpr useconds_t kPollMicroseconds = 20000;
+
+// The nearest read context that stops at the first failure, or null.
+ReadContext* stoppingContext(CslConsole* ctx) {
+  for (ReadContext* rc = ctx->script.context; rc; rc = rc->parent)
+    if (rc->stopOnError) return rc;
+  return nullptr;
+}
+
+// A failed command ends the command file (or, for an import read with "sof",
+// that import).
+void stopOnFailure(CslConsole* ctx) {
+  ReadContext* rc = stoppingContext(ctx);
+  if (!rc) return;
+  cslAddLine(ctx, nullptr, nullptr, "Command file processing terminated due to error", -1,
+             CSL_LT_ERROR, CSL_CURRENT_GROUP);
+  if (rc == ctx->run.mainContext) ctx->run.exitRequested = 1;
+  else ctx->script.leave = 1;
+}
+
+}  // namespace
+
+void cmdIssueStatement(CslConsole* ctx, ScriptCommand* s) {
+  CslScriptState& st = ctx->script;
+  ScriptCommand* previous = st.issuing;
+  st.issuing = s;
+  uint32_t shown = ctx->run.consoleFlags & CSL_CF_ERROR_SHOWN;
+  ctx->run.consoleFlags &= ~CSL_CF_ERROR_SHOWN;
+  cslIssueCommand(ctx, s->text);
+  bool failed = (ctx->run.consoleFlags & CSL_CF_ERROR_SHOWN) != 0;
+  ctx->run.consoleFlags |= shown;
+  st.issuing = previous;
+  st.lastCmdOk = failed ? 0 : 1;
+  cslFlushFileMode(ctx, CSL_SCN_OUTPUT, 0);
+  if (failed) stopOnFailure(ctx);
+}
+
+// The reply set is complete when the request has been completed by the reply
+// processing; replies that come after the first one are waited for here, for at
+// most the response wait time.
+CslLine* cmdIssueForeachCommand(CslConsole* ctx, const char* text) {
+  CslLine* echo = nullptr;
+  if (!cslIssueMQCommand(ctx, text, 0, CSL_KIND_MQSC, 0, 0, 0, nullptr, &echo) || !echo) return nullptr;
+  uint32_t request = static_cast<uint32_t>(echo->group);
+  time_t deadline = time(nullptr) + cslActiveResponseWaitTime(ctx);
+  while (ctx->dispatch.completed.load() < request && time(nullptr) < deadline)
+    usleep(kPollMicroseconds);
+  return echo;
+}

@@ -1,0 +1,293 @@
+// Loops and imports: while, foreach over the responses of a command, foritem
+// over the items of a list, and running the statements of an imported file.
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "common/memory.h"
+#include "common/text.h"
+#include "console/locks.h"
+#include "console/linestore.h"
+#include "script/convert.h"
+#include "script/executor.h"
+#include "script/lexer.h"
+#include "script/reader.h"
+#include "script/responses.h"
+#include "script/scan.h"
+#include "script/scriptexpr.h"
+#include "script/stackguard.h"
+#include "script/variables.h"
+#include "startup/console.h"
+
+namespace {
+
+// A loop record on the current frame's loop stack for the life of the scope.
+class LoopScope {
+ public:
+  LoopScope(CslConsole* ctx, ScriptCommand* statement) : frame_(ctx->script.frame) {
+    record_ = CmdLoop{frame_->loops, statement, 0};
+    frame_->loops = &record_;
+  }
+  ~LoopScope() { frame_->loops = record_.enclosing; }
+  LoopScope(const LoopScope&) = delete;
+  LoopScope& operator=(const LoopScope&) = delete;
+  CmdLoop& record() { return record_; }
+
+ private:
+  StackFrame* frame_;
+  CmdLoop record_;
+};
+
+bool mustEnd(CslConsole* ctx, const CmdLoop& loop) {
+  return ctx->run.exitRequested || ctx->run.abandonInput || loop.stop || ctx->script.leave ||
+         ctx->script.frame->returning;
+}
+
+// Continues after the loop's end statement.
+CmdFlow leaveLoop(CslConsole* ctx, ScriptCommand* loop, bool stopped) {
+  ScriptCommand* end = loop->partner.statement;
+  cmdGotoNextCommand(ctx, end ? end->next : nullptr);
+  return stopped ? CMD_STOP : CMD_GO_ON;
+}
+
+// Statements inserted while the body ran last time go before the next pass.
+void removePassInsertions(CslConsole* ctx, ScriptCommand* loop, int passes) {
+  if (passes > 0 && ctx->script.insertions > 0)
+    cmdRemoveInsertions(ctx, loop->next, loop->partner.statement);
+}
+
+// One pass over a loop's body; false when the run must stop.
+bool pass(CslConsole* ctx, ScriptCommand* loop, int passes) {
+  removePassInsertions(ctx, loop, passes);
+  return cmdRunLoopBody(ctx, loop) != 0;
+}
+
+// The text between the brackets of a foreach or foritem header.
+std::string headerText(const ScriptCommand* s) {
+  const char* open = static_cast<const char*>(std::memchr(s->text, '(', static_cast<size_t>(s->length)));
+  if (!open || s->length < 2) return std::string();
+  int length = 0;
+  const char* text = prsTrim(open + 1, s->text + s->length - 1, &length);
+  return std::string(text, static_cast<size_t>(length));
+}
+
+// Command substitution of a loop header's text, in place; false after an error.
+bool substitute(CslConsole* ctx, const ScriptCommand* s, std::string& text) {
+  if (text.find('<') == std::string::npos) return true;
+  std::vector<char> out(CMD_JOINED_SIZE);
+  int found = 0;
+  if (!cmdSubstituteText(ctx, s->text, text.c_str(), static_cast<int>(text.size()), out.data(),
+                         CMD_JOINED_SIZE, &found))
+    return false;
+  text.assign(out.data());
+  return true;
+}
+
+// The command of a foreach header: evaluated first when it is an expression.
+bool foreachCommand(CslConsole* ctx, const ScriptCommand* s, std::string& command) {
+  command = headerText(s);
+  char first = command.empty() ? '\0' : command[0];
+  if (first == '@' || first == '_' || first == '"') {
+    char* error = nullptr;
+    char* value = cmdEvaluateText(ctx, command.c_str(), static_cast<int>(command.size()), 2, &error);
+    if (!value) {
+      cmdRuntimeError(ctx, s->text, error);
+      CSFreeMem(error);
+      return false;
+    }
+    command = value;
+    CSFreeMem(value);
+  }
+  return substitute(ctx, s, command);
+}
+
+// The first word must be DIS or DISPLAY, or RESET followed by QSTATS.
+bool isListingCommand(CslConsole* ctx, const ScriptCommand* s, const std::string& command) {
+  const char* cursor = command.c_str();
+  const char* end = cursor + command.size();
+  const char* word = nullptr;
+  const char* second = nullptr;
+  int length = 0, secondLength = 0;
+  getlexd(&cursor, end, 0, &word, &length);
+  getlexd(&cursor, end, 0, &second, &secondLength);
+  if ((length == 3 && memicmp(word, "DIS", 3) == 0) || (length == 7 && memicmp(word, "DISPLAY", 7) == 0))
+    return true;
+  if (length == 5 && memicmp(word, "RESET", 5) == 0 && secondLength == 6 && memicmp(second, "QSTATS", 6) == 0)
+    return true;
+  char message[200];
+  if (length == 0) {
+    std::snprintf(message, sizeof message, "foreach() statement expects DISPLAY or RESET QSTATS command.");
+  } else {
+    std::snprintf(message, sizeof message,
+                  "foreach() statement expects DISPLAY or RESET QSTATS command. Command '%.*s' received",
+                  length > 100 ? 100 : length, word);
+  }
+  cmdRuntimeError(ctx, s->text, message);
+  return false;
+}
+
+struct ResponseCopy {
+  std::string text;
+};
+
+// Copies of the replies of a request that carry attributes, in reply order.
+std::vector<ResponseCopy> collectResponses(CslConsole* ctx, CslLine* request) {
+  std::vector<ResponseCopy> responses;
+  CslScreenGuard guard(ctx);
+  for (CslLine* l = request->next; l; l = l->next)
+    if (l->owner == request && cmdResponseHasAttributes(l->text, l->length))
+      responses.push_back({std::string(l->text, static_cast<size_t>(l->length))});
+  return responses;
+}
+
+// The items of a foritem list: split at top-level commas and trimmed, written in
+// place as NUL-terminated texts; the empty ones are left out.
+std::vector<char*> splitItems(char* list) {
+  std::vector<char*> items;
+  char* end = list + std::strlen(list);
+  for (char* element = list;;) {
+    char* comma = const_cast<char*>(prsFindNextListElem(element, end));
+    char* stop = comma ? comma : end;
+    int length = 0;
+    char* item = const_cast<char*>(prsTrim(element, stop, &length));
+    item[length] = '\0';
+    if (length > 0) items.push_back(item);
+    if (!comma) break;
+    element = comma + 1;
+  }
+  return items;
+}
+
+// "@_Parm[n]" of the current frame for the parameters of an import; an import
+// without parameters leaves none.
+void setImportParameters(CslConsole* ctx, const char* parms) {
+  cslSetParameterArray(ctx, parms ? parms : "", parms ? static_cast<int>(std::strlen(parms)) : 0);
+}
+
+}  // namespace
+
+int cmdRunLoopBody(CslConsole* ctx, ScriptCommand* loop) {
+  if (cmdStackLow(ctx)) {
+    cmdRuntimeError(ctx, loop->text, "Loops and calls are nested too deeply for the stack");
+    return 0;
+  }
+  ctx->script.current = loop->next;
+  return cmdExecuteCommand(ctx);
+}
+
+CmdFlow cmdExecuteWhile(CslConsole* ctx, ScriptCommand* s) {
+  CslScriptState& st = ctx->script;
+  LoopScope scope(ctx, s);
+  int32_t enclosingIndex = st.idxWhile;
+  st.idxWhile = 0;
+  int passes = 0;
+  bool stopped = false;
+  for (;;) {
+    removePassInsertions(ctx, s, passes);
+    if (mustEnd(ctx, scope.record())) break;
+    cmdEchoCmd(ctx, s);
+    Lexeme value{};
+    if (!cmdEvaluate(ctx, s->expression, &value)) {
+      cmdRuntimeError(ctx, s->text, s->expression->error);
+      break;
+    }
+    bool truth = expGetLexAsBool(&value) != 0;
+    expReleaseLex(&value, 0);
+    if (!truth) break;
+    st.idxWhile = ++passes;
+    if (!cmdRunLoopBody(ctx, s)) {
+      stopped = true;
+      break;
+    }
+  }
+  st.idxWhile = enclosingIndex;
+  st.numWhile = passes;
+  return leaveLoop(ctx, s, stopped);
+}
+
+CmdFlow cmdExecuteForItem(CslConsole* ctx, ScriptCommand* s) {
+  CslScriptState& st = ctx->script;
+  cmdEchoCmd(ctx, s);
+  std::string header = headerText(s);
+  char* error = nullptr;
+  char* list = substitute(ctx, s, header)
+                   ? cmdEvaluateText(ctx, header.c_str(), static_cast<int>(header.size()), 2, &error)
+                   : nullptr;
+  if (!list) {
+    if (error) cmdRuntimeError(ctx, s->text, error);
+    CSFreeMem(error);
+    return leaveLoop(ctx, s, false);
+  }
+  LoopScope scope(ctx, s);
+  char* enclosingItem = st.item;
+  int32_t enclosingIndex = st.idxItem;
+  int passes = 0;
+  bool stopped = false;
+  for (char* item : splitItems(list)) {
+    if (mustEnd(ctx, scope.record())) break;
+    st.item = item;
+    st.idxItem = passes + 1;
+    if (!pass(ctx, s, passes++)) {
+      stopped = true;
+      break;
+    }
+  }
+  st.item = enclosingItem;
+  st.idxItem = enclosingIndex;
+  st.numItem = passes;
+  CSFreeMem(list);
+  return leaveLoop(ctx, s, stopped);
+}
+
+CmdFlow cmdExecuteForeach(CslConsole* ctx, ScriptCommand* s) {
+  CslScriptState& st = ctx->script;
+  cmdEchoCmd(ctx, s);
+  std::string command;
+  if (!foreachCommand(ctx, s, command) || !isListingCommand(ctx, s, command)) return leaveLoop(ctx, s, false);
+  if (ctx->local.ccdtMode) {
+    cmdRuntimeError(ctx, s->text, "foreach over a client channel table is not available in this build");
+    return leaveLoop(ctx, s, false);
+  }
+  CslLine* request = cmdIssueForeachCommand(ctx, command.c_str());
+  std::vector<ResponseCopy> responses;
+  if (request) responses = collectResponses(ctx, request);
+  LoopScope scope(ctx, s);
+  CmdResponse* enclosing = st.response;
+  int32_t enclosingIndex = st.idxEach;
+  int passes = 0;
+  bool stopped = false;
+  for (ResponseCopy& r : responses) {
+    if (mustEnd(ctx, scope.record())) break;
+    CmdResponse current{r.text.data(), static_cast<int32_t>(r.text.size()), ""};
+    st.response = &current;
+    st.idxEach = passes + 1;
+    bool goOn = pass(ctx, s, passes++);
+    st.response = enclosing;
+    if (!goOn) {
+      stopped = true;
+      break;
+    }
+  }
+  st.response = enclosing;
+  st.idxEach = enclosingIndex;
+  st.numEach = passes;
+  return leaveLoop(ctx, s, stopped);
+}
+
+CmdFlow cmdExecuteImport(CslConsole* ctx, ScriptCommand* s) {
+  CslScriptState& st = ctx->script;
+  CmdImport* import = s->import;
+  ReadContext* enclosing = st.context;
+  int ok = 1;
+  {
+    LoopScope scope(ctx, s);
+    setImportParameters(ctx, import->parms);
+    st.context = &import->context;
+    ok = cmdRunLoopBody(ctx, s);
+    st.context = enclosing;
+  }
+  st.leave = 0;
+  ScriptCommand* end = s->partner.statement;
+  cmdGotoNextCommand(ctx, end ? end->next : nullptr);
+  return ok ? CMD_GO_ON : CMD_STOP;
+}
