@@ -5,6 +5,12 @@
 #pragma once
 #include <cstdint>
 
+// Ranges of the object attribute selectors of MQINQ and MQSET
+constexpr int32_t MQIA_FIRST                     = 1;
+constexpr int32_t MQIA_LAST                      = 2000;
+constexpr int32_t MQCA_FIRST                     = 2001;
+constexpr int32_t MQCA_LAST                      = 4000;
+
 // Integer attributes of objects
 constexpr int32_t MQIA_APPL_TYPE                 = 1;
 constexpr int32_t MQIA_CODED_CHAR_SET_ID         = 2;

@@ -7,6 +7,13 @@
 #pragma once
 #include <cstdint>
 
+// Integer attribute values of MQINQ that are not real values
+constexpr int32_t MQIAV_NOT_APPLICABLE   = -1;
+constexpr int32_t MQIAV_UNDEFINED        = -2;
+
+// Escape types of MQCMD_ESCAPE
+constexpr int32_t MQET_MQSC              = 1;
+
 // Application types
 constexpr int32_t MQAT_UNKNOWN           = -1;
 constexpr int32_t MQAT_NO_CONTEXT        = 0;
