@@ -129,5 +129,11 @@ int cslConfirm(CslConsole* ctx, const char* question) {
   std::fflush(stdout);
   char answer[CSL_ANSWER_SIZE];
   if (!std::fgets(answer, sizeof answer, stdin)) return 0;
+  // The rest of an over-long answer is not left for the next read.
+  if (!std::strchr(answer, '\n')) {
+    int c;
+    while ((c = std::fgetc(stdin)) != EOF && c != '\n') {
+    }
+  }
   return answer[0] == 'Y' || answer[0] == 'y';
 }
