@@ -1,25 +1,61 @@
-// The dispatcher's calls into the script reader.
-//
-// The script reader is being replaced by the full reader and executor; until
-// that lands (script/scriptstate.h), the line reader of start-up serves, which
-// has neither functions, variables nor substitution.
+// The dispatcher's calls into the script reader and executor.
 #include "startup/scriptlink.h"
 
 #include <cstdio>
-#include <new>
+#include <cstring>
+#include <string>
 
-#include "common/memory.h"
+#include "common/tree.h"
+#include "console/linestore.h"
+#include "script/funcdef.h"
+#include "script/match.h"
 #include "script/reader.h"
+#include "script/scriptstate.h"
+#include "script/variables.h"
 #include "startup/console.h"
 #include "startup/localcmd.h"
 
-#if __has_include("script/scriptstate.h")
+namespace {
+
+// "func name(a,b)" as the function was declared, or "func name(<No parameters>)".
+std::string declaration(const FunctionDef* def) {
+  std::string text = std::string("func ") + def->name + "(";
+  for (int i = 0; i < def->paramCount; i++) {
+    const char* name = def->params[i].name;
+    if (i) text += ",";
+    text += name[0] == '@' ? name + 1 : name;
+  }
+  if (def->paramCount == 0) text += "<No parameters>";
+  return text + ")";
+}
+
+bool isSourceLine(const ScriptCommand* s) {
+  return s->kind == CMD_LINE || s->kind == CMD_MULTILINE || s->kind == CMD_COMMENT ||
+         s->kind == CMD_BLANK;
+}
+
+// The source lines of the function's body, as they were indented.
+void listBody(CslConsole* ctx, const FunctionDef* def) {
+  for (const ScriptCommand* s = def->body.first; s; s = s->next) {
+    if (!isSourceLine(s)) continue;
+    std::string line = std::string(static_cast<size_t>(s->indent > 0 ? s->indent : 0), ' ') + s->text;
+    cslAddLine(ctx, nullptr, nullptr, line.c_str(), static_cast<int>(line.size()), CSL_LT_INFO,
+               CSL_CURRENT_GROUP);
+    if (s == def->body.last) break;
+  }
+}
+
+}  // namespace
 
 void cslRunCommandText(CslConsole* ctx, const char* text) { cmdParseCommandSetN(ctx, 1, 0, text); }
 
 int cslSubstituteCommand(CslConsole* ctx, const char* text) {
   int ok = 1;
   return cmdCheckCommandSubstitution(ctx, text, &ok);
+}
+
+int cslSetExpansionParms(CslConsole* ctx, const char* parms, int length) {
+  return cslSetParameterArray(ctx, parms, length);
 }
 
 int cslInFunction(CslConsole* ctx) { return cmdInFunction(ctx); }
@@ -30,48 +66,24 @@ int cslImportFile(CslConsole* ctx, void*, FILE* file, const char* path, const ch
                        (flags & CSL_IMPORT_SOF) != 0, (flags & CSL_IMPORT_HISTORY) != 0);
 }
 
-#else
-
-void cslRunCommandText(CslConsole* ctx, const char* text) { cmdParseCommandSet(ctx, 1, 0, text); }
-
-int cslSubstituteCommand(CslConsole*, const char*) { return 0; }
-
-int cslInFunction(CslConsole*) { return 0; }
-
-// Parses the file into a pending list of its own and runs it at once.
-int cslImportFile(CslConsole* ctx, void*, FILE* file, const char* path, const char*,
-                  unsigned flags) {
-  void* block = CSGetMem(sizeof(ReadContext), "IMPORT");
-  if (!block) {
-    std::fclose(file);
-    cslSetStatus(ctx, CSL_ST_INTERNAL);
-    return 0;
+void cslShowFunctions(CslConsole* ctx, const char* pattern, int list) {
+  int defined = 0;
+  int shown = 0;
+  int patternLength = static_cast<int>(std::strlen(pattern));
+  for (void* node = CSTreeFirst(ctx->script.functions); node; node = CSTreeNext(node)) {
+    auto* def = reinterpret_cast<const FunctionDef*>(node);
+    if (!def->defined) continue;
+    defined++;
+    if (!Match(def->name, static_cast<int>(std::strlen(def->name)), pattern, patternLength)) {
+      continue;
+    }
+    shown++;
+    cslLocalInfo(ctx, declaration(def).c_str());
+    if (list) listBody(ctx, def);
   }
-  auto* rc = new (block) ReadContext{};
-  cmdInitialiseContext(ctx, rc, ctx->script.context);
-  rc->read = cmdReadFile;
-  rc->file = file;
-  std::snprintf(rc->fileName, sizeof rc->fileName, "%s", path);
-  rc->lineAtATime = 0;
-  if (flags & CSL_IMPORT_QUIET) rc->echo.input = 0;
-  if (flags & CSL_IMPORT_SOF) rc->stopOnError = 1;
-  if (flags & CSL_IMPORT_HISTORY) rc->saveHistory = 1;
-  ReadContext* saved = ctx->script.context;
-  CSListAnchor pending = ctx->script.pending;
-  ctx->script.pending = CSListAnchor{};
-  ctx->script.context = rc;
-  int ok = cmdParseFile(ctx);
-  if (ok) cmdExecuteCommand(ctx);
-  cmdDiscardParsed(ctx);
-  ctx->script.pending = pending;
-  ctx->script.context = saved;
-  cmdCloseContext(rc);
-  CSFreeMem(rc);
-  return ok;
+  if (!defined) {
+    cslLocalInfo(ctx, "No functions defined");
+  } else if (!shown) {
+    cslLocalInfo(ctx, "No matching functions found");
+  }
 }
-
-#endif
-
-int cslSetExpansionParms(CslConsole*, const char*, int) { return 1; }
-
-void cslShowFunctions(CslConsole* ctx, const char*, int) { cslLocalInfo(ctx, "No functions defined"); }

@@ -17,18 +17,18 @@
 =import file(first.tlx)
 === stdout
 TAMLO - Version 1.0.0
-[hh:mm:ss] =set cmdhist(10)
-cmdhist setting changed
 [hh:mm:ss] =import file(first.tlx)
-[hh:mm:ss] =set cmdhist(11)
-cmdhist setting changed
 [hh:mm:ss] =import file(second.tlx)
-[hh:mm:ss] =set cmdhist(12)
-cmdhist setting changed
 [hh:mm:ss] =import file(first.tlx)
 Import file recursion detected
 'second.tlx' imports file 'first.tlx' on line 3
 'first.tlx' imports file 'second.tlx' on line 2
+[hh:mm:ss] =set cmdhist(10)
+cmdhist setting changed
+[hh:mm:ss] =set cmdhist(11)
+cmdhist setting changed
+[hh:mm:ss] =set cmdhist(12)
+cmdhist setting changed
 MQSC Command summary - Issued: 0 Success: 0 Fail: 0 
 === status
 64

@@ -19,20 +19,20 @@
 === stdout
 TAMLO - Version 1.0.0
 [hh:mm:ss] =import file(top.tlx)
-[hh:mm:ss] =set cmdhist(20)
-cmdhist setting changed
 [hh:mm:ss] =import file(deeper/inner.tlx)
-[hh:mm:ss] =set cmdhist(21)
-cmdhist setting changed
 [hh:mm:ss] =import file(leaf.tlx)
-[hh:mm:ss] =set cmdhist(22)
-cmdhist setting changed
 [hh:mm:ss] =import file(missing.tlx)
 Can not open file '{TMP}/lib/missing.tlx'
 [hh:mm:ss] =import
 Please specify a file name.
 [hh:mm:ss] =import quiet
 Please specify a file name.
+[hh:mm:ss] =set cmdhist(20)
+cmdhist setting changed
+[hh:mm:ss] =set cmdhist(21)
+cmdhist setting changed
+[hh:mm:ss] =set cmdhist(22)
+cmdhist setting changed
 MQSC Command summary - Issued: 0 Success: 0 Fail: 0 
 === status
 64

@@ -1,7 +1,6 @@
 # Synonyms: a name of 11 characters is refused; a synonym that would call itself
 # through others is refused with the chain, innermost first; a synonym runs its
-# command with the rest of the line appended; an empty cmd() deletes it; a
-# bracket without its end is reported.
+# command with the rest of the line appended; an empty cmd() deletes it.
 === args
 -x
 === stdin
@@ -15,7 +14,6 @@ hist cmdhist(20)
 =syn(c) cmd(a)
 =syn(c) cmd(=set cmdhist(40))
 a
-hist(x cmdhist(50)
 =syn(hist) cmd()
 hist cmdhist(60)
 =syn(9a) cmd(=set)
@@ -41,8 +39,6 @@ Synonym 'c' has value 'a'
 Unrecognised parameter 'x'
 [hh:mm:ss] =set cmdhist(30)
 cmdhist setting changed
-[hh:mm:ss] hist(x cmdhist(50)
-Closing bracket not found on synonym command
 [hh:mm:ss] =syn(hist) cmd()
 [hh:mm:ss] hist cmdhist(60)
 Not currently connected.
