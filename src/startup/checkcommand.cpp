@@ -165,14 +165,14 @@ bool appendTimeZone(const Request& r) {
   return replace(r, end, end, zone);
 }
 
-MqscScope scopeOf(CslConsole* ctx) {
-  const ConnectionDef* def = cslCurrentConnection(ctx);
-  unsigned mode = (ctx->local.ccdtMode ? MQSC_MODE_CLIENT : 0u) |
-                  (ctx->local.pyloMode ? MQSC_MODE_PYLO : 0u);
-  return MqscScope{mode, def->cmdLevelKnown ? def->cmdLevelFlags : nullptr};
-}
-
 }  // namespace
+
+void cslCommandScope(CslConsole* ctx, MqscScope* scope) {
+  const ConnectionDef* def = cslCurrentConnection(ctx);
+  scope->mode = (ctx->local.ccdtMode ? MQSC_MODE_CLIENT : 0u) |
+                (ctx->local.pyloMode ? MQSC_MODE_PYLO : 0u);
+  scope->cmdLevel = def->cmdLevelKnown ? def->cmdLevelFlags : nullptr;
+}
 
 int cslCheckCommand(CslConsole* ctx, CslLine* echo, char* text, size_t size) {
   Request r{ctx, echo, text, size};
@@ -185,7 +185,8 @@ int cslCheckCommand(CslConsole* ctx, CslLine* echo, char* text, size_t size) {
   getlexd(&cursor, end, kLexFlags, &first, &firstLength);
   getlexd(&cursor, end, kLexFlags, &second, &secondLength);
   if (!first) return 0;
-  MqscScope scope = scopeOf(ctx);
+  MqscScope scope{};
+  cslCommandScope(ctx, &scope);
   const MqscCommand* command =
       mqscGetCommandByName(&scope, first, firstLength, second ? second : "", secondLength);
   if (!command) return 0;

@@ -10,6 +10,7 @@
 
 struct CslConsole;
 struct CslLine;
+struct MqscScope;
 
 // Command kinds.
 constexpr int CSL_KIND_MQSC = 1;
@@ -68,6 +69,9 @@ int cslCheckCommand(CslConsole* ctx, CslLine* echo, char* text, size_t size);
 // Waits until the current request has its first reply; 1 then, 0 on time-out or
 // error with the message in message (CSL_MESSAGE_SIZE bytes).
 int cslWaitMQResponse(CslConsole* ctx, time_t deadline, int extend, char* message);
+// What the MQSC look-ups may offer now: the client-table and Pylo modes and the
+// command-level flags of the current connection (none while they are unknown).
+void cslCommandScope(CslConsole* ctx, MqscScope* scope);
 // respwait in file mode, respwaiti in interactive mode (seconds).
 int cslActiveResponseWaitTime(CslConsole* ctx);
 
