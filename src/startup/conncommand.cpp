@@ -129,7 +129,7 @@ MQLONG versionOf(size_t offset) {
   return MQCD_VERSION_1;
 }
 
-// The message for a value the keyword can not take, or null when it can.
+// True with the message when the keyword can not take the value.
 bool valueError(const ConnKeyword& k, const char* value, char* message, size_t size) {
   MQLONG number;
   const char* v = value ? value : "";

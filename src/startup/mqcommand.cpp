@@ -79,6 +79,64 @@ void handOver(CslConsole* ctx, ConnectionDef* def, uint32_t number, int kind, in
   ctx->dispatch.waiting = 1;
 }
 
+// The connection a connect, or the connect still pending from start-up, needs;
+// -1 to go on with the request, else the result of the call.
+int prepareConnection(CslConsole* ctx, int connectOnly) {
+  CslDispatch& d = ctx->dispatch;
+  d.alreadyConnected = 0;
+  bool pending = (ctx->run.startupFlags & CSL_SU_CONNECT_PENDING) != 0;
+  if (connectOnly || pending) {
+    if (!findConnection(ctx)) return 0;
+    if (connectOnly && cslConnected(cslCurrentConnection(ctx))) {
+      d.alreadyConnected = 1;
+      return 1;
+    }
+  }
+  d.lastReason = MQRC_CALL_IN_PROGRESS;
+  if (pending && !makePendingConnect(ctx)) return 0;
+  return -1;
+}
+
+// The echo line of a request, hidden for the commands of scripts and of =clear;
+// internal requests have none.  False when it could not be stored.
+bool echoRequest(CslConsole* ctx, const char* text, int kind, CslLine** echo) {
+  if (kind == CSL_KIND_INTERNAL) return true;
+  *echo = cslEchoCommand(ctx, text, -1, kind == CSL_KIND_SCRIPT_MQSC || kind == CSL_KIND_CLEAR);
+  if (!*echo) return false;
+  ctx->dispatch.commandLine = *echo;
+  ctx->dispatch.replyLines = 0;
+  return true;
+}
+
+// Whether the request can go: a connection (or one being connected) that has
+// taken up its last request, a text that fits the request buffer and passes the
+// value rewriting.  The text is in the request buffer when it can.
+bool acceptRequest(CslConsole* ctx, ConnectionDef* def, const char* text, int kind,
+                   int connectOnly, int disconnect, CslLine* echo) {
+  bool live = def != &ctx->conns.templ && def->eventsCreated;
+  if (!connectOnly && (!live || !cslConnected(def) || def->disconnecting.load())) {
+    if (!(kind == CSL_KIND_INTERNAL && disconnect)) errorLine(ctx, "Not currently connected.");
+    return false;
+  }
+  if (!live || busy(ctx, def)) return false;
+  if (std::strlen(text) >= static_cast<size_t>(CSL_ENTRY_SIZE)) {
+    errorLine(ctx, "Command too long");
+    return false;
+  }
+  std::snprintf(def->requestBuffer, CSL_ENTRY_SIZE, "%s", text);
+  return cslCheckCommand(ctx, echo, def->requestBuffer, CSL_ENTRY_SIZE) == 0;
+}
+
+// After the wait: a run that must stop on errors ends when the connection never
+// answered its command-level query; the command line is emptied.
+void afterRequest(CslConsole* ctx, const ConnectionDef* def, int kind) {
+  ReadContext* reader = ctx->script.context;
+  if (!def->cmdLevelKnown && reader && reader->stopOnError) ctx->run.exitRequested = 1;
+  if (repeating(ctx)) return;
+  cslResetCommandLine(ctx, kind);
+  cslInvalidate(ctx, CSL_INV_ALL);
+}
+
 void storeFailedResponse(CslConsole* ctx, const char* message) {
   std::snprintf(ctx->dispatch.failedResponse, sizeof ctx->dispatch.failedResponse, "%s", message);
 }
@@ -92,8 +150,6 @@ int cslActiveResponseWaitTime(CslConsole* ctx) {
 int cslIssueMQCommand(CslConsole* ctx, const char* text, int refresh, int kind, int connectOnly,
                       int disconnect, int waitSeconds, void* user, CslLine** echoOut) {
   if (echoOut) *echoOut = nullptr;
-  if (waitSeconds == 0) waitSeconds = cslActiveResponseWaitTime(ctx);
-  CslDispatch& d = ctx->dispatch;
   if (isEnd(text)) {
     ctx->run.exitRequested = 1;
     cslNewRequest(ctx);
@@ -101,48 +157,19 @@ int cslIssueMQCommand(CslConsole* ctx, const char* text, int refresh, int kind, 
     return 1;
   }
   if (!*text) return 0;
-  d.alreadyConnected = 0;
-  bool pending = (ctx->run.startupFlags & CSL_SU_CONNECT_PENDING) != 0;
-  if (connectOnly || pending) {
-    if (!findConnection(ctx)) return 0;
-    if (connectOnly && cslConnected(cslCurrentConnection(ctx))) {
-      d.alreadyConnected = 1;
-      return 1;
-    }
-  }
-  d.lastReason = MQRC_CALL_IN_PROGRESS;
-  if (pending && !makePendingConnect(ctx)) return 0;
+  int prepared = prepareConnection(ctx, connectOnly);
+  if (prepared >= 0) return prepared;
   ConnectionDef* def = cslCurrentConnection(ctx);
   uint32_t number = cslNewRequest(ctx);
   CslLine* echo = nullptr;
-  if (kind != CSL_KIND_INTERNAL) {
-    echo = cslEchoCommand(ctx, text, -1, kind == CSL_KIND_SCRIPT_MQSC || kind == CSL_KIND_CLEAR);
-    if (!echo) return 0;
-    d.commandLine = echo;
-    d.replyLines = 0;
-  }
-  bool live = def != &ctx->conns.templ && def->eventsCreated;
-  if (!connectOnly && (!live || !cslConnected(def) || def->disconnecting.load())) {
-    if (!(kind == CSL_KIND_INTERNAL && disconnect)) errorLine(ctx, "Not currently connected.");
-    return 0;
-  }
-  if (!live || busy(ctx, def)) return 0;
-  if (std::strlen(text) >= static_cast<size_t>(CSL_ENTRY_SIZE)) {
-    errorLine(ctx, "Command too long");
-    return 0;
-  }
-  std::snprintf(def->requestBuffer, CSL_ENTRY_SIZE, "%s", text);
-  if (cslCheckCommand(ctx, echo, def->requestBuffer, CSL_ENTRY_SIZE)) return 0;
+  if (!echoRequest(ctx, text, kind, &echo)) return 0;
+  if (!acceptRequest(ctx, def, text, kind, connectOnly, disconnect, echo)) return 0;
   handOver(ctx, def, number, kind, disconnect, refresh, user);
+  if (waitSeconds == 0) waitSeconds = cslActiveResponseWaitTime(ctx);
   char message[CSL_MESSAGE_SIZE];
   int ok = cslWaitMQResponse(ctx, time(nullptr) + waitSeconds, 1, message);
   if (!ok && message[0]) errorLine(ctx, message);
-  ReadContext* reader = ctx->script.context;
-  if (!def->cmdLevelKnown && reader && reader->stopOnError) ctx->run.exitRequested = 1;
-  if (!repeating(ctx)) {
-    cslResetCommandLine(ctx, kind);
-    cslInvalidate(ctx, CSL_INV_ALL);
-  }
+  afterRequest(ctx, def, kind);
   if (echoOut) *echoOut = echo;
   return ok;
 }
