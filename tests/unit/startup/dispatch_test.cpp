@@ -72,3 +72,41 @@ TEST_F(DispatchTest, EveryCommandGetsItsOwnRequestNumber) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DispatchTest, CommandsOfLaterFacilitiesCheckTheirKeywordsFirst) {
+  ctx->run.fileMode = 0;
+  struct Case {
+    const char* command;
+    const char* message;
+  } cases[] = {
+      {"=repeat cmd(dis qmgr) delay(0)", "The value for delay() should be between 1 and 100,000"},
+      {"=repeat cmd(dis qmgr) delay(100001)", "The value for delay() should be between 1 and 100,000"},
+      {"=repeat delay(5)", "Please enter a command to invoke"},
+      {"=repeat cmd()", "Please enter a command to invoke"},
+      {"=repeat cmd(dis qmgr) delay(100000)", "Repeating commands is not available in this build"},
+      {"=key(F5) noenter", "Please specify either a cmd() or action() parameter"},
+      {"=key(F5) action(none)", "Key binding is not available in this build"},
+      {"=merge ccdt(x.tab) channel(*)", "The merge command should be issued while in CCDT mode"},
+      {"=checkver", "Checking for a later version is not available in this build"},
+  };
+  for (const Case& c : cases) {
+    cslIssueCommand(ctx, c.command);
+    EXPECT_EQ(last(), c.message) << c.command;
+  }
+  ctx->local.repeating = 1;
+  cslIssueCommand(ctx, "=repeat cmd(dis qmgr)");
+  EXPECT_EQ(last(), "You can not nest =REPEAT commands");
+  ctx->local.repeating = 0;
+  ctx->local.ccdtMode = 1;
+  for (const Case& c : {Case{"=merge channel(A*)", "Please enter a CCDT parameter"},
+                        Case{"=merge ccdt(x.tab)", "Please enter a CHANNEL parameter"},
+                        Case{"=merge ccdt(x.tab) channel()", "The CHANNEL parameter should not be empty"}}) {
+    cslIssueCommand(ctx, c.command);
+    EXPECT_EQ(last(), c.message) << c.command;
+  }
+  ctx->local.ccdtMode = 0;
+}
+
+}  // namespace
