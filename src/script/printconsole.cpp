@@ -12,7 +12,10 @@
 #include "script/convert.h"
 #include "script/fn_host.h"
 #include "script/print.h"
+#include "script/executor.h"
 #include "script/reader.h"
+#include "script/scriptexpr.h"
+#include "script/variables.h"
 #include "script/scan.h"
 #include "startup/console.h"
 #include "startup/dispatch.h"
@@ -47,9 +50,70 @@ int fileRule(void* c, char* out, int size) {
   return width;
 }
 
+void runtimeError(void* c, const char* statement, const char* message) {
+  cmdRuntimeError(console(c), statement, message);
+}
+
+int evaluate(void* c, const char* text, int length, int base, uint32_t flags, Lexeme* value, char** error) {
+  CslConsole* ctx = console(c);
+  ExpContext* e = cmdParseExpression(ctx, text, length, base, flags, error);
+  if (!e) return 0;
+  int rc = cmdEvaluate(ctx, e, value);
+  if (!rc) {
+    *error = e->error;
+    e->error = nullptr;
+  }
+  expDeleteExpression(&e);
+  return rc;
+}
+
+// Assignments update the variable where the frames hold it.
+int setVariable(void* c, const char* name, int length, const Lexeme* value) {
+  bool element = std::memchr(name, '%', static_cast<size_t>(length)) != nullptr;
+  return cslSetVariable(console(c), 0, element, name, length, value->type == LEX_NOTSET ? nullptr : value) != nullptr;
+}
+
+// The length of a stored name: an element's internal name holds zero bytes in
+// its subscripts, so it is measured by its layout.
+int nameLength(const CslVariable* v) {
+  const char* mark = static_cast<const char*>(std::memchr(v->name, '%', CMD_VARKEY_SIZE));
+  if (!mark) return static_cast<int>(strnlen(v->name, CMD_VARKEY_SIZE));
+  int aligned = (static_cast<int>(mark - v->name) + 2 + 3) / 4 * 4;
+  int length = aligned + 4 * static_cast<unsigned char>(mark[1]);
+  return length < CMD_VARKEY_SIZE ? length : CMD_VARKEY_SIZE;
+}
+
+bool visit(CslVariable* v, FnVariableVisitor visitor, void* argument) {
+  FnVariable variable{v->name, nameLength(v), v->set, &v->value};
+  return visitor(argument, &variable) != 0;
+}
+
+int walkVariables(void* c, const char* name, int length, FnScope scope, FnVariableVisitor visitor, void* argument) {
+  StackFrame* frame = cmdCurrentFrame(console(c));
+  if (scope == FN_SCOPE_NEAREST)
+    while (frame && !cslFindLocal(frame, name, length) && !cslFirstElement(frame, name, length))
+      frame = frame->previous;
+  if (!frame) return 1;
+  if (CslVariable* v = cslFindLocal(frame, name, length))
+    if (!visit(v, visitor, argument)) return 1;
+  for (CslVariable* e = cslFirstElement(frame, name, length); e; e = cslNextElement(e, name, length))
+    if (!visit(e, visitor, argument)) break;
+  return 1;
+}
+
+int deleteVariables(void* c, const char* name, int length) {
+  CslConsole* ctx = console(c);
+  return cslDeleteVariable(ctx, cmdCurrentFrame(ctx), name, length);
+}
+
 const FnConsoleHooks kHooks = {
     .line = addLine,
     .refresh = refresh,
+    .runtimeError = runtimeError,
+    .evaluate = evaluate,
+    .setVariable = setVariable,
+    .walkVariables = walkVariables,
+    .deleteVariables = deleteVariables,
     .fileRule = fileRule,
 };
 
