@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "api/client.h"
+#include "api/faults.h"
 #include "api/handles.h"
 #include "api/objects.h"
 #include "api/uow.h"
@@ -119,6 +120,7 @@ void Connect(PMQCHAR name, const MQCNO* cno, PMQHCONN pHconn, PMQLONG cc, PMQLON
     conn->qm = FindQueueManager(qmName);
     if (!conn->qm) return Fail(cc, rc, MQRC_Q_MGR_NAME_ERROR);
   }
+  if (MQLONG r = ConnectRefusal(*conn->qm, cno)) return Fail(cc, rc, r);
   if (MQLONG r = Authenticate(*conn->qm, client, cno, &conn->userId)) return Fail(cc, rc, r);
   conn->client = client;
   conn->cnoOptions = options;
@@ -173,5 +175,7 @@ extern "C" MQSIM_EXPORT void MQDISC(PMQHCONN pHconn, PMQLONG pCompCode, PMQLONG 
   }
   RemoveConnection(*pHconn);
   *pHconn = MQHC_UNUSABLE_HCONN;
-  SetResult(pCompCode, pReason, MQCC_OK, MQRC_NONE);
+  // A broken connection is released all the same, and says why it broke.
+  MQLONG broken = c->broken;
+  SetResult(pCompCode, pReason, broken ? MQCC_FAILED : MQCC_OK, broken);
 }

@@ -73,7 +73,8 @@ Selector SelectorOf(const MQMD* md, const MQGMO* gmo) {
 }
 
 // Waits (lock held on entry and exit) until a message matches, the wait interval
-// ends, the connection ends (MQDISC on another thread) or the queue manager stops.
+// ends, the connection ends (MQDISC on another thread) or breaks, or the queue
+// manager stops.
 MQLONG WaitForMessage(Connection& c, ObjHandle& h, const MQGMO* gmo, const Selector& sel,
                       std::unique_lock<std::mutex>& l) {
   QueueRuntime& rt = *h.rt;
@@ -82,7 +83,7 @@ MQLONG WaitForMessage(Connection& c, ObjHandle& h, const MQGMO* gmo, const Selec
     c.waitingOn = h.rt;
   }
   auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(gmo->WaitInterval);
-  while (Find(rt, h, gmo->Options, sel) == rt.msgs.end() && !c.ending && !c.qm->stopping) {
+  while (Find(rt, h, gmo->Options, sel) == rt.msgs.end() && !c.ending && !c.broken && !c.qm->stopping) {
     if (gmo->WaitInterval == MQWI_UNLIMITED) rt.cv.wait(l);
     else if (rt.cv.wait_until(l, deadline) == std::cv_status::timeout) break;
   }
@@ -91,6 +92,7 @@ MQLONG WaitForMessage(Connection& c, ObjHandle& h, const MQGMO* gmo, const Selec
     c.waitingOn.reset();
   }
   if (c.ending) return MQRC_HCONN_ERROR;
+  if (c.broken) return c.broken;
   if (c.qm->stopping) return MQRC_CONNECTION_BROKEN;
   return MQRC_NONE;
 }

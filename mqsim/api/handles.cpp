@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "api/faults.h"
 #include "qmgr/shared.h"
 
 namespace mqsim {
@@ -58,10 +59,10 @@ CallGuard::CallGuard(MQHCONN hconn, PMQLONG compCode, PMQLONG reason) {
     locked_ = false;
     { Fail(compCode, reason, MQRC_HCONN_ERROR); return; }
   }
-  if (c->broken || c->qm->stopping) {
+  if (MQLONG r = CallFault(*c)) {
     c->call.unlock();
     locked_ = false;
-    { Fail(compCode, reason, MQRC_CONNECTION_BROKEN); return; }
+    { Fail(compCode, reason, r); return; }
   }
   SetResult(compCode, reason, MQCC_OK, MQRC_NONE);
   conn_ = std::move(c);

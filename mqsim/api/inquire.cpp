@@ -11,10 +11,6 @@ namespace mqsim {
 
 namespace {
 
-// Selector ranges of the MQI (MQIA_FIRST..MQIA_LAST, MQCA_FIRST..MQCA_LAST).
-constexpr MQLONG kIntFirst = 1, kIntLast = 2000, kCharLast = 4000;
-constexpr MQLONG kNotApplicable = -1;  // MQIAV_NOT_APPLICABLE
-
 ObjClass ClassOfHandle(const ObjHandle& h) { return h.objType == MQOT_Q_MGR ? ObjClass::QMgr : ObjClass::Queue; }
 
 MQLONG Inquire(Connection& c, ObjHandle& h, MQLONG count, PMQLONG sels, MQLONG intCount, PMQLONG ints,
@@ -25,7 +21,7 @@ MQLONG Inquire(Connection& c, ObjHandle& h, MQLONG count, PMQLONG sels, MQLONG i
   if (charLen < 0 || (charLen > 0 && !chars)) return MQRC_CHAR_ATTR_LENGTH_ERROR;
   for (MQLONG i = 0; i < count; ++i) {
     bool known = FindSelector(ObjClass::Queue, sels[i]) || FindSelector(ObjClass::QMgr, sels[i]);
-    if (sels[i] < kIntFirst || sels[i] > kCharLast || !known) return MQRC_SELECTOR_ERROR;
+    if (sels[i] < MQIA_FIRST || sels[i] > MQCA_LAST || !known) return MQRC_SELECTOR_ERROR;
   }
   QueueManager& qm = *c.qm;
   std::lock_guard<std::mutex> l(qm.mu);
@@ -34,10 +30,10 @@ MQLONG Inquire(Connection& c, ObjHandle& h, MQLONG count, PMQLONG sels, MQLONG i
   MQLONG rc = MQRC_NONE, ni = 0, nc = 0;
   for (MQLONG i = 0; i < count; ++i) {
     const Selector* s = FindSelector(ClassOfHandle(h), sels[i]);
-    MQLONG v = kNotApplicable;
+    MQLONG v = MQIAV_NOT_APPLICABLE;
     std::string text;
     if (!s || !SelectorValue(qm, *o, *s, &v, &text)) rc = rc ? rc : MQRC_SELECTOR_NOT_FOR_TYPE;
-    if (sels[i] <= kIntLast) {
+    if (sels[i] <= MQIA_LAST) {
       if (ni < intCount) ints[ni] = v;
       else rc = rc ? rc : MQRC_INT_ATTR_COUNT_TOO_SMALL;
       ++ni;

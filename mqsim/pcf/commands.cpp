@@ -5,6 +5,7 @@
 
 #include "mqi/mqi.h"
 #include "qmgr/cmdserver.h"
+#include "qmgr/responder.h"
 #include "qmgr/qmgr.h"
 #include "qmgr/selectors.h"
 #include "util/text.h"

@@ -108,9 +108,9 @@ MQLONG ParsePcf(const void* data, size_t length, PcfRequest* out) {
   return MQRC_NONE;
 }
 
-PcfWriter::PcfWriter(MQLONG command, MQLONG version, MQLONG seq, MQLONG control, MQLONG compCode,
-                     MQLONG reason) {
-  MQCFH h = {MQCFT_RESPONSE, MQCFH_STRUC_LENGTH, version, command, seq, control, compCode, reason, 0};
+PcfWriter::PcfWriter(MQLONG type, MQLONG command, MQLONG version, MQLONG seq, MQLONG control,
+                     MQLONG compCode, MQLONG reason) {
+  MQCFH h = {type, MQCFH_STRUC_LENGTH, version, command, seq, control, compCode, reason, 0};
   buf_.assign(reinterpret_cast<const char*>(&h), sizeof h);
 }
 
@@ -119,6 +119,17 @@ void PcfWriter::Int(MQLONG id, MQLONG value) {
   PutLong(buf_, MQCFIN_STRUC_LENGTH);
   PutLong(buf_, id);
   PutLong(buf_, value);
+  ++count_;
+}
+
+void PcfWriter::Bytes(MQLONG id, std::string_view value) {
+  size_t struc = (MQCFBS_STRUC_LENGTH_FIXED + value.size() + 3) & ~static_cast<size_t>(3);
+  PutLong(buf_, MQCFT_BYTE_STRING);
+  PutLong(buf_, static_cast<MQLONG>(struc));
+  PutLong(buf_, id);
+  PutLong(buf_, static_cast<MQLONG>(value.size()));
+  buf_.append(value);
+  buf_.append(struc - MQCFBS_STRUC_LENGTH_FIXED - value.size(), '\0');
   ++count_;
 }
 
@@ -163,9 +174,41 @@ void PcfWriter::SetControl(MQLONG control) {
   memcpy(&buf_[offsetof(MQCFH, Control)], &control, 4);
 }
 
+void PcfWriter::SetCompletion(MQLONG compCode, MQLONG reason) {
+  memcpy(&buf_[offsetof(MQCFH, CompCode)], &compCode, 4);
+  memcpy(&buf_[offsetof(MQCFH, Reason)], &reason, 4);
+}
+
 const std::string& PcfWriter::Data() {
   memcpy(&buf_[offsetof(MQCFH, ParameterCount)], &count_, 4);
   return buf_;
+}
+
+std::string PackResponses(const std::vector<std::string>& responses) {
+  std::string out;
+  if (responses.empty()) return out;
+  MQCFH h;
+  memcpy(&h, responses.front().data(), sizeof h);
+  MQCFH last;
+  memcpy(&last, responses.back().data(), sizeof last);
+  h.Control = kControlPacked | (last.Control & MQCFC_LAST);
+  h.ParameterCount = 0;
+  out.assign(reinterpret_cast<const char*>(&h), sizeof h);
+  for (size_t i = 0; i < responses.size(); ++i) {
+    MQCFH r;
+    memcpy(&r, responses[i].data(), sizeof r);
+    if (i > 0) {
+      PutLong(out, MQCFT_INTEGER);
+      PutLong(out, MQCFIN_STRUC_LENGTH);
+      PutLong(out, kResponseDelimiter);
+      PutLong(out, r.Type);
+      ++h.ParameterCount;
+    }
+    out.append(responses[i], sizeof(MQCFH), std::string::npos);
+    h.ParameterCount += r.ParameterCount;
+  }
+  memcpy(&out[offsetof(MQCFH, ParameterCount)], &h.ParameterCount, 4);
+  return out;
 }
 
 }  // namespace mqsim

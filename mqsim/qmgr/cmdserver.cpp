@@ -21,8 +21,11 @@ namespace mqsim {
 
 namespace {
 
-constexpr MQLONG kEscapeTypeMqsc = 1;  // MQET_MQSC (not yet in src/mqi)
-const char kCommandQueue[] = "SYSTEM.ADMIN.COMMAND.QUEUE";
+// The queue the command server reads: SYSTEM.COMMAND.INPUT on z/OS (where
+// SYSTEM.ADMIN.COMMAND.QUEUE is an alias of it), SYSTEM.ADMIN.COMMAND.QUEUE elsewhere.
+const char* CommandQueue(const QueueManager& qm) {
+  return qm.platform == MQPL_ZOS ? "SYSTEM.COMMAND.INPUT" : "SYSTEM.ADMIN.COMMAND.QUEUE";
+}
 
 // The PCF command code of an MQSC text, for the reply headers.
 MQLONG CommandOfText(const std::string& text) {
@@ -42,7 +45,7 @@ void RunEscape(QueueManager& qm, const PcfRequest& req, Responder& out) {
     out.Next(MQCMD_ESCAPE, MQCC_FAILED, MQRCCF_PARM_COUNT_TOO_SMALL);
     return out.Finish(MQCMD_ESCAPE);
   }
-  if (type->type != MQCFT_INTEGER || type->value != kEscapeTypeMqsc) {
+  if (type->type != MQCFT_INTEGER || type->value != MQET_MQSC) {
     out.Next(MQCMD_ESCAPE, MQCC_FAILED, MQRCCF_ESCAPE_TYPE_ERROR);
     return out.Finish(MQCMD_ESCAPE);
   }
@@ -53,7 +56,7 @@ void RunEscape(QueueManager& qm, const PcfRequest& req, Responder& out) {
     Sink(Responder& o, MQLONG c) : out(o), command(c) {}
     void Reply(MQLONG cc, MQLONG rc, std::string t) override {
       PcfWriter& w = out.Next(command, cc, rc);
-      w.Int(MQIACF_ESCAPE_TYPE, kEscapeTypeMqsc);
+      w.Int(MQIACF_ESCAPE_TYPE, MQET_MQSC);
       w.Str(MQCACF_ESCAPE_TEXT, t);
     }
   } sink(out, command);
@@ -61,36 +64,46 @@ void RunEscape(QueueManager& qm, const PcfRequest& req, Responder& out) {
   out.Finish(command);
 }
 
-// Answers one request.  The queue manager's platform decides the reply format;
-// a distributed queue manager takes PCF only (escape commands carry MQSC).
-void Answer(QueueManager& qm, const StoredMessage& m, Responder& out) {
-  if (memcmp(m.md.Format, MQFMT_ADMIN, 8) != 0) {
-    out.Next(0, MQCC_FAILED, MQRC_FORMAT_ERROR);
-    return out.Finish(0);
-  }
+// Answers a PCF request; false when the message is not PCF.
+bool AnswerPcf(QueueManager& qm, const StoredMessage& m, Responder& out) {
+  if (memcmp(m.md.Format, MQFMT_ADMIN, 8) != 0) return false;
   PcfRequest req;
   MQLONG rc = ParsePcf(m.data.data(), m.data.size(), &req);
   if (req.hdr.Version >= MQCFH_VERSION_1 && req.hdr.Version <= MQCFH_VERSION_3)
     out.SetVersion(req.hdr.Version);
   if (rc != MQRC_NONE) {
     out.Next(req.hdr.Command, MQCC_FAILED, rc);
-    return out.Finish(req.hdr.Command);
+    out.Finish(req.hdr.Command);
+  } else if (req.hdr.Command == MQCMD_ESCAPE && qm.platform != MQPL_ZOS) {
+    RunEscape(qm, req, out);
+  } else {
+    RunPcfCommand(qm, req, out);
   }
-  if (req.hdr.Command == MQCMD_ESCAPE) return RunEscape(qm, req, out);
-  RunPcfCommand(qm, req, out);
+  return true;
 }
 
-void Process(QueueManager& qm, const StoredMessage& m) {
+// Answers one request.  The queue manager's platform decides the reply format:
+// z/OS answers PCF with extended responses and takes MQSC text in string
+// messages; a distributed queue manager takes PCF only (escape commands carry MQSC).
+void Answer(QueueManager& qm, const StoredMessage& m, Responder& out) {
+  bool zos = qm.platform == MQPL_ZOS;
+  out.SetExtended(zos);
+  if (AnswerPcf(qm, m, out)) return;
+  out.Next(0, MQCC_FAILED, MQRC_FORMAT_ERROR);
+  out.Finish(0);
+}
+
+void Process(QueueManager& qm, const StoredMessage& m, const char* applName, const AnswerFn& answer) {
   std::string replyQ = FromField(m.md.ReplyToQ, sizeof m.md.ReplyToQ);
   std::string replyQm = FromField(m.md.ReplyToQMgr, sizeof m.md.ReplyToQMgr);
   PutTarget reply;
   bool canReply = !replyQ.empty() && ResolvePut(qm, replyQm, replyQ, &reply) == MQRC_NONE;
-  Responder out(qm, m, canReply ? &reply : nullptr);
-  Answer(qm, m, out);
+  Responder out(qm, m, canReply ? &reply : nullptr, applName);
+  answer(qm, m, out);
   out.Drain();
 }
 
-// Takes the oldest committed message from the command queue, waiting for one.
+// Takes the oldest committed message from the queue, waiting for one.
 bool TakeRequest(QueueManager& qm, QueueRuntime& rt, StoredMessage* m) {
   std::unique_lock<std::mutex> l(rt.mu);
   for (;;) {
@@ -107,91 +120,47 @@ bool TakeRequest(QueueManager& qm, QueueRuntime& rt, StoredMessage* m) {
   }
 }
 
-}  // namespace
-
-Responder::Responder(QueueManager& qm, const StoredMessage& request, PutTarget* reply)
-    : qm_(qm), request_(request), reply_(reply) {}
-
-PcfWriter& Responder::Next(MQLONG command, MQLONG compCode, MQLONG reason) {
-  if (pending_) Send(*pending_);
-  pending_ = std::make_unique<PcfWriter>(command, version_, ++seq_, MQCFC_NOT_LAST, compCode, reason);
-  return *pending_;
+// The local queue behind a name (an alias queue's target), or null (caller holds qm.mu).
+MqObject* LocalQueue(QueueManager& qm, const std::string& name) {
+  MqObject* q = FindQueue(qm, name);
+  if (q && q->subtype == QA) q = FindQueue(qm, q->Get("TARGET"));
+  return q && q->rt ? q : nullptr;
 }
 
-void Responder::Finish(MQLONG command) {
-  if (!pending_) Next(command, MQCC_FAILED, MQRCCF_COMMAND_FAILED);
-  pending_->SetControl(MQCFC_LAST);
-  Send(*pending_);
-  pending_.reset();
-}
-
-void Responder::Send(PcfWriter& w) {
-  if (!reply_ || abandoned_ || reply_->rt->deleted) return;
-  const MQMD& rq = request_.md;
-  StoredMessage m;
-  m.md = MQMD_DEFAULT;
-  m.md.Version = MQMD_VERSION_2;
-  m.md.MsgType = MQMT_REPLY;
-  m.md.Encoding = MQENC_NATIVE;
-  m.md.CodedCharSetId = 1208;
-  memcpy(m.md.Format, MQFMT_ADMIN, 8);
-  m.md.Priority = rq.Priority;
-  m.md.Persistence = rq.Persistence == MQPER_PERSISTENT ? MQPER_PERSISTENT : MQPER_NOT_PERSISTENT;
-  if (rq.Report & MQRO_PASS_MSG_ID) memcpy(m.md.MsgId, rq.MsgId, 24);
-  else NewMessageId(qm_, m.md.MsgId);
-  memcpy(m.md.CorrelId, rq.Report & MQRO_PASS_CORREL_ID ? rq.CorrelId : rq.MsgId, 24);
-  ToField(m.md.ReplyToQMgr, 48, qm_.name);
-  StampContext(m.md, "amqpcsea", "mqm");
-  m.data = w.Data();
-  // Never wait here: the caller may hold the queue manager's lock.
-  if (backlog_.empty() && Enqueue(*reply_, m, 0, nullptr) != MQRC_Q_FULL) return;
-  backlog_.push_back(std::move(m));
-}
-
-void Responder::Drain() {
-  // A full reply queue holds the command server back until the requester reads
-  // (for at most a minute, or until the queue is deleted), rather than losing replies.
-  int waited = 0;
-  while (!backlog_.empty() && !abandoned_) {
-    if (reply_->rt->deleted || waited >= 60000) {
-      abandoned_ = true;
-      break;
-    }
-    if (Enqueue(*reply_, backlog_.front(), 0, nullptr) == MQRC_Q_FULL) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-      waited += 2;
-      continue;
-    }
-    backlog_.pop_front();
-    waited = 0;
-  }
-  backlog_.clear();
-}
-
-void StartCommandServer(QueueManager& qm) {
+// A connection of the server itself, so that DISPLAY CONN and QSTATUS show it;
+// the servers of a queue manager are numbered from 1 (caller holds qm.mu).
+Connection* ServerConnection(QueueManager& qm, const char* applName) {
   auto* cn = new Connection;  // lives as long as the process
   cn->qm = &qm;
   cn->system = true;
-  cn->applName = "amqpcsea";
+  cn->applName = applName;
   cn->userId = "mqm";
   cn->pid = getpid();
   cn->tid = 1;
-  cn->connId = "0000000000000001";
+  unsigned long long n = 1;
+  for (const Connection* other : qm.conns) n += other->system;
+  char id[17];
+  snprintf(id, sizeof id, "%016llX", n);
+  cn->connId = id;
+  return cn;
+}
+
+}  // namespace
+
+bool StartServer(QueueManager& qm, const std::string& queue, const char* applName, AnswerFn answer) {
   std::shared_ptr<QueueRuntime> rt;
   {
     std::lock_guard<std::mutex> lock(qm.mu);
-    MqObject* q = FindQueue(qm, kCommandQueue);
-    if (!q || !q->rt) {
-      fprintf(stderr, "mqsim: %s has no %s; its command server does not run\n", qm.name.c_str(), kCommandQueue);
-      delete cn;
-      return;
-    }
+    MqObject* q = LocalQueue(qm, queue);
+    if (!q) return false;
     rt = q->rt;
+    Connection* cn = ServerConnection(qm, applName);
     auto h = std::make_unique<ObjHandle>();
     h->hobj = cn->nextHobj++;
     h->objType = MQOT_Q;
     h->options = MQOO_INPUT_SHARED | MQOO_FAIL_IF_QUIESCING;
-    h->objName = h->qName = kCommandQueue;
+    h->objName = queue;
+    h->qName = q->name;
     h->rt = rt;
     h->target = &qm;
     cn->handles[h->hobj] = std::move(h);
@@ -199,10 +168,17 @@ void StartCommandServer(QueueManager& qm) {
     std::lock_guard<std::mutex> l(rt->mu);
     ++rt->inputCount;
   }
-  std::thread([&qm, rt] {
+  std::thread([&qm, rt, applName, answer = std::move(answer)] {
     StoredMessage m;
-    while (TakeRequest(qm, *rt, &m)) Process(qm, m);
+    while (TakeRequest(qm, *rt, &m)) Process(qm, m, applName, answer);
   }).detach();
+  return true;
+}
+
+void StartCommandServer(QueueManager& qm) {
+  if (qm.settings.silent) return;  // a command server that is not running: requests stay queued
+  if (!StartServer(qm, CommandQueue(qm), "amqpcsea", Answer))
+    fprintf(stderr, "mqsim: %s has no %s; its command server does not run\n", qm.name.c_str(), CommandQueue(qm));
 }
 
 }  // namespace mqsim

@@ -13,6 +13,7 @@
 #include "model/object.h"
 #include "mqi/mqi.h"
 #include "qmgr/queue.h"
+#include "qmgr/settings.h"
 
 namespace mqsim {
 
@@ -41,7 +42,7 @@ struct Connection {
   MQLONG shareOption = 0;          // MQCNO_HANDLE_SHARE_*
   std::thread::id owner;           // creating thread (MQCNO_HANDLE_SHARE_NONE)
   std::atomic<bool> ending{false}; // MQDISC in progress: waiting getters return
-  std::atomic<bool> broken{false}; // the queue manager ended the connection
+  std::atomic<MQLONG> broken{0};   // the queue manager ended the connection: the reason its calls get
   std::mutex hmu;                  // guards handles against readers on other threads
   std::map<MQHOBJ, std::unique_ptr<ObjHandle>> handles;
   MQHOBJ nextHobj = 1;
@@ -68,6 +69,8 @@ struct QueueManager {
   std::string dir;                 // its folder under MQSIM_HOME
   int port = 0;                    // TCP port that client connections name
   MQLONG platform = MQPL_UNIX;     // decides the command server's reply format
+  QmSettings settings;             // platform, faults and companions (environment)
+  std::atomic<long> calls{0};      // MQI calls since the connections last broke
   std::string qmid, crDate, crTime;
   std::mutex mu;                   // definitions, connections, persistence
   ObjectStore store;

@@ -134,6 +134,8 @@ std::unique_ptr<QueueManager> Load(const std::string& name, int index) {
   auto qm = std::make_unique<QueueManager>();
   qm->name = name;
   qm->dir = Home() + "/" + name;
+  qm->settings = ReadQmSettings(name);
+  qm->platform = qm->settings.zos ? MQPL_ZOS : MQPL_UNIX;
   if (!MakeDirs(qm->dir)) {
     fprintf(stderr, "mqsim: cannot create %s: %s\n", qm->dir.c_str(), strerror(errno));
     return nullptr;

@@ -18,7 +18,7 @@ struct SharedState {
   std::mutex connsMu;
   std::map<MQHCONN, std::shared_ptr<Connection>> conns;
   MQHCONN nextHconn = 0x01000001;
-  uint64_t nextConnId = 2;  // 1 is the command servers' own connection
+  uint64_t nextConnId = 0x100;  // application connections; the servers' own count from 1
 };
 
 SharedState& Shared();

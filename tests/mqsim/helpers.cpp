@@ -33,6 +33,29 @@ std::string NewQueueManager() {
   return name;
 }
 
+EnvVar::EnvVar(const char* name, const std::string& value) : name_(name) {
+  if (const char* o = getenv(name)) {
+    had_ = true;
+    old_ = o;
+  }
+  setenv(name, value.c_str(), 1);
+}
+
+EnvVar::~EnvVar() {
+  if (had_) setenv(name_.c_str(), old_.c_str(), 1);
+  else unsetenv(name_.c_str());
+}
+
+MQLONG Connect(const std::string& qm, MQCNO* cno, MQHCONN* h) {
+  char name[48];
+  memset(name, ' ', 48);
+  memcpy(name, qm.data(), qm.size() < 48 ? qm.size() : 48);
+  MQLONG cc = 0, rc = 0;
+  *h = MQHC_UNUSABLE_HCONN;
+  MQCONNX(name, cno, h, &cc, &rc);
+  return rc;
+}
+
 MQLONG Response::Int(MQLONG id) const {
   for (auto& [k, v] : ints)
     if (k == id) return v;
@@ -93,11 +116,7 @@ Pcf& Pcf::IntList(MQLONG id, const std::vector<MQLONG>& v) {
 Conn::Conn(const std::string& qm, MQLONG options) {
   MQCNO cno = MQCNO_DEFAULT;
   cno.Options = options;
-  char name[48];
-  memset(name, ' ', 48);
-  memcpy(name, qm.data(), qm.size() < 48 ? qm.size() : 48);
-  MQLONG cc = 0;
-  MQCONNX(name, &cno, &h, &cc, &reason);
+  reason = Connect(qm, &cno, &h);
 }
 
 Conn::~Conn() {
@@ -106,9 +125,8 @@ Conn::~Conn() {
   MQDISC(&h, &cc, &rc);
 }
 
-void Conn::OpenCommandQueues() {
-  if (cmdq_ != MQHO_UNUSABLE_HOBJ) return;
-  cmdq_ = Open("SYSTEM.ADMIN.COMMAND.QUEUE", MQOO_OUTPUT);
+void Conn::OpenReplyQueue() {
+  if (replyq_ != MQHO_UNUSABLE_HOBJ) return;
   MQOD od = MQOD_DEFAULT;
   memcpy(od.ObjectName, "SYSTEM.DEFAULT.MODEL.QUEUE", 26);
   memcpy(od.DynamicQName, "TEST.REPLY.*", 12);
@@ -118,8 +136,15 @@ void Conn::OpenCommandQueues() {
   replyName_.assign(od.ObjectName, 48);
 }
 
-std::vector<Response> Conn::Send(const std::string& data, const char* format) {
-  OpenCommandQueues();
+void Conn::Request(const std::string& data, const char* format, MQBYTE* msgId, const std::string& queue) {
+  OpenReplyQueue();
+  MQHOBJ q = MQHO_UNUSABLE_HOBJ;
+  for (auto& [name, hobj] : queues_)
+    if (name == queue) q = hobj;
+  if (q == MQHO_UNUSABLE_HOBJ) {
+    q = Open(queue, MQOO_OUTPUT);
+    queues_.emplace_back(queue, q);
+  }
   MQMD md = MQMD_DEFAULT;
   md.MsgType = MQMT_REQUEST;
   memcpy(md.Format, format, 8);
@@ -127,56 +152,68 @@ std::vector<Response> Conn::Send(const std::string& data, const char* format) {
   MQLONG cc, rc;
   MQPMO pmo = MQPMO_DEFAULT;
   pmo.Options = MQPMO_NO_SYNCPOINT;
-  MQPUT(h, cmdq_, &md, &pmo, static_cast<MQLONG>(data.size()), const_cast<char*>(data.data()), &cc, &rc);
+  MQPUT(h, q, &md, &pmo, static_cast<MQLONG>(data.size()), const_cast<char*>(data.data()), &cc, &rc);
   EXPECT_EQ(rc, MQRC_NONE);
+  memcpy(msgId, md.MsgId, 24);
+}
+
+MQLONG Conn::Reply(const MQBYTE* msgId, std::string* data, MQMD* md, MQLONG wait, MQLONG bufLen,
+                   MQLONG* dataLen) {
+  *md = MQMD_DEFAULT;
+  memcpy(md->CorrelId, msgId, 24);
+  return Get(replyq_, data, md, MQGMO_NO_SYNCPOINT, wait, bufLen, dataLen);
+}
+
+Response ParseResponse(const std::string& buf) {
+  Response r;
+  MQCFH hdr;
+  memcpy(&hdr, buf.data(), sizeof hdr);
+  r.command = hdr.Command; r.seq = hdr.MsgSeqNumber; r.control = hdr.Control;
+  r.compCode = hdr.CompCode; r.reason = hdr.Reason;
+  size_t pos = sizeof hdr;
+  for (MQLONG i = 0; i < hdr.ParameterCount && pos + 12 <= buf.size(); ++i) {
+    MQLONG type, slen, id;
+    memcpy(&type, &buf[pos], 4); memcpy(&slen, &buf[pos + 4], 4); memcpy(&id, &buf[pos + 8], 4);
+    if (type == MQCFT_INTEGER) {
+      MQLONG v; memcpy(&v, &buf[pos + 12], 4);
+      r.ints.emplace_back(id, v);
+    } else if (type == MQCFT_STRING) {
+      MQLONG n; memcpy(&n, &buf[pos + 16], 4);
+      std::string s(&buf[pos + 20], n);
+      if (id == MQCACF_ESCAPE_TEXT) r.text = s;
+      while (!s.empty() && s.back() == ' ') s.pop_back();
+      r.strings.emplace_back(id, s);
+    } else if (type == MQCFT_STRING_LIST) {
+      MQLONG count, width;
+      memcpy(&count, &buf[pos + 16], 4);
+      memcpy(&width, &buf[pos + 20], 4);
+      r.strList.clear();
+      for (MQLONG k = 0; k < count; ++k) {
+        std::string s(&buf[pos + 24 + k * width], width);
+        r.strList.push_back(s.substr(0, s.find_last_not_of(' ') + 1));
+      }
+    }
+    pos += slen;
+  }
+  return r;
+}
+
+std::vector<Response> Conn::Send(const std::string& data, const char* format) {
+  MQBYTE msgId[24];
+  Request(data, format, msgId);
   std::vector<Response> out;
   for (;;) {
-    MQMD rmd = MQMD_DEFAULT;
-    memcpy(rmd.CorrelId, md.MsgId, 24);
-    MQGMO gmo = MQGMO_DEFAULT;
-    gmo.Options = MQGMO_WAIT | MQGMO_NO_SYNCPOINT;
-    gmo.WaitInterval = 10000;
-    std::vector<char> buf(1 << 20);
-    MQLONG len = 0;
-    MQGET(h, replyq_, &rmd, &gmo, static_cast<MQLONG>(buf.size()), buf.data(), &len, &cc, &rc);
+    std::string buf;
+    MQMD rmd;
+    MQLONG rc = Reply(msgId, &buf, &rmd);
     if (rc != MQRC_NONE) {
       ADD_FAILURE() << "no reply: " << rc;
       break;
     }
     EXPECT_EQ(rmd.MsgType, MQMT_REPLY);
     EXPECT_EQ(memcmp(rmd.Format, MQFMT_ADMIN, 8), 0);
-    Response r;
-    MQCFH hdr;
-    memcpy(&hdr, buf.data(), sizeof hdr);
-    r.command = hdr.Command; r.seq = hdr.MsgSeqNumber; r.control = hdr.Control;
-    r.compCode = hdr.CompCode; r.reason = hdr.Reason;
-    size_t pos = sizeof hdr;
-    for (MQLONG i = 0; i < hdr.ParameterCount && pos + 12 <= static_cast<size_t>(len); ++i) {
-      MQLONG type, slen, id;
-      memcpy(&type, &buf[pos], 4); memcpy(&slen, &buf[pos + 4], 4); memcpy(&id, &buf[pos + 8], 4);
-      if (type == MQCFT_INTEGER) {
-        MQLONG v; memcpy(&v, &buf[pos + 12], 4);
-        r.ints.emplace_back(id, v);
-      } else if (type == MQCFT_STRING) {
-        MQLONG n; memcpy(&n, &buf[pos + 16], 4);
-        std::string s(&buf[pos + 20], n);
-        if (id == MQCACF_ESCAPE_TEXT) r.text = s;
-        while (!s.empty() && s.back() == ' ') s.pop_back();
-        r.strings.emplace_back(id, s);
-      } else if (type == MQCFT_STRING_LIST) {
-        MQLONG count, width;
-        memcpy(&count, &buf[pos + 16], 4);
-        memcpy(&width, &buf[pos + 20], 4);
-        r.strList.clear();
-        for (MQLONG k = 0; k < count; ++k) {
-          std::string s(&buf[pos + 24 + k * width], width);
-          r.strList.push_back(s.substr(0, s.find_last_not_of(' ') + 1));
-        }
-      }
-      pos += slen;
-    }
-    out.push_back(r);
-    if (hdr.Control == MQCFC_LAST) break;
+    out.push_back(ParseResponse(buf));
+    if (out.back().control == MQCFC_LAST) break;
   }
   return out;
 }

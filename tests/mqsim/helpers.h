@@ -14,6 +14,21 @@ namespace simtest {
 std::string NewQueueManager();
 std::string Home();
 
+// Sets an environment variable for the life of the object, then restores it.
+class EnvVar {
+ public:
+  EnvVar(const char* name, const std::string& value);
+  ~EnvVar();
+  EnvVar(const EnvVar&) = delete;
+  EnvVar& operator=(const EnvVar&) = delete;
+ private:
+  std::string name_, old_;
+  bool had_ = false;
+};
+
+// Connects with explicit connect options; returns the reason (the handle in *h).
+MQLONG Connect(const std::string& qm, MQCNO* cno, MQHCONN* h);
+
 struct Response {
   MQLONG command = 0, seq = 0, control = 0, compCode = 0, reason = 0;
   std::string text;                          // MQCACF_ESCAPE_TEXT
@@ -24,6 +39,9 @@ struct Response {
   std::string Str(MQLONG id) const;
   bool Has(MQLONG id) const;
 };
+
+// Reads the header and parameters of one PCF response.
+Response ParseResponse(const std::string& data);
 
 // Builds PCF command messages.
 class Pcf {
@@ -45,6 +63,12 @@ class Conn {
   MQLONG reason = 0;
   // Sends raw command message data and collects the replies up to MQCFC_LAST.
   std::vector<Response> Send(const std::string& data, const char* format = MQFMT_ADMIN);
+  // Puts a request to the command queue (or another queue); *msgId gets its MsgId.
+  void Request(const std::string& data, const char* format, MQBYTE* msgId,
+               const std::string& queue = "SYSTEM.ADMIN.COMMAND.QUEUE");
+  // Gets the next reply to a request; the reason of the MQGET.
+  MQLONG Reply(const MQBYTE* msgId, std::string* data, MQMD* md, MQLONG wait = 10000,
+               MQLONG bufLen = 1 << 20, MQLONG* dataLen = nullptr);
   std::vector<Response> Mqsc(const std::string& command);
   // The text of a single-reply MQSC command.
   std::string One(const std::string& command);
@@ -55,9 +79,10 @@ class Conn {
   MQLONG Close(MQHOBJ* o, MQLONG options = MQCO_NONE);
   int Depth(const std::string& q);
  private:
-  MQHOBJ cmdq_ = MQHO_UNUSABLE_HOBJ, replyq_ = MQHO_UNUSABLE_HOBJ;
+  MQHOBJ replyq_ = MQHO_UNUSABLE_HOBJ;
+  std::vector<std::pair<std::string, MQHOBJ>> queues_;  // request queues opened so far
   std::string replyName_;
-  void OpenCommandQueues();
+  void OpenReplyQueue();
 };
 
 }  // namespace simtest
