@@ -1,6 +1,7 @@
 // Faults a queue manager can be told to show: refused connects, connections
 // that break after a number of calls, slow, silent and oversized replies.  Each
 // gives the reason code IBM MQ gives.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -153,6 +154,32 @@ TEST(Faults, PaddedRepliesTruncateSmallBuffers) {
   ASSERT_EQ(expected.size(), 1u);
   EXPECT_EQ(r.text, expected[0].text.replace(expected[0].text.find(plainQm), plainQm.size(), qm));
   EXPECT_EQ(r.control, MQCFC_LAST);
+}
+
+// The libraries of an older MQ (folder noconnx) offer every entry point but
+// MQCONNX; MQCONN through them reaches the same queue managers.
+TEST(Faults, AnOlderMqHasNoMqconnx) {
+  std::string qm = NewQueueManager();
+  for (const char* lib : {"libmqm_r.so", "libmqic_r.so"}) {
+    void* h = dlopen((std::string(MQSIM_LIB_DIR) + "/noconnx/" + lib).c_str(), RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(h, nullptr) << dlerror();
+    EXPECT_EQ(dlsym(h, "MQCONNX"), nullptr) << lib;
+    for (const char* fn : {"MQCONN", "MQDISC", "MQOPEN", "MQCLOSE", "MQGET", "MQPUT", "MQPUT1", "MQINQ", "MQSET",
+                           "MQCMIT", "MQBACK"})
+      EXPECT_NE(dlsym(h, fn), nullptr) << lib << " " << fn;
+  }
+  void* server = dlopen((std::string(MQSIM_LIB_DIR) + "/noconnx/libmqm_r.so").c_str(), RTLD_NOW | RTLD_LOCAL);
+  auto conn = reinterpret_cast<PFN_MQCONN>(dlsym(server, "MQCONN"));
+  auto disc = reinterpret_cast<PFN_MQDISC>(dlsym(server, "MQDISC"));
+  char name[48];
+  memset(name, ' ', 48);
+  memcpy(name, qm.data(), qm.size());
+  MQHCONN hc;
+  MQLONG cc, rc;
+  conn(name, &hc, &cc, &rc);
+  EXPECT_EQ(rc, MQRC_NONE);
+  disc(&hc, &cc, &rc);
+  EXPECT_EQ(rc, MQRC_NONE);
 }
 
 }  // namespace
