@@ -12,9 +12,11 @@ namespace mqsim {
 
 namespace {
 
-std::string_view LiveValue(const MqObject& o, const AttrDef& a, Record* r) {
+std::string_view LiveValue(const QueueManager& qm, const MqObject& o, const AttrDef& a, Record* r) {
   std::string_view n(a.name);
   if (n == "NAMCOUNT") return r->Own(std::to_string(SplitComma(o.Get("NAMES")).size()));
+  if (n == "CMDLEVEL") return r->Own(std::to_string(qm.cmdLevel));
+  if (n == "PLATFORM") return qm.platform == MQPL_ZOS ? "MVS" : "UNIX";
   if (!o.rt) return a.dflt;
   std::lock_guard<std::mutex> l(o.rt->mu);
   int v = n == "CURDEPTH" ? o.rt->Depth() : n == "IPPROCS" ? o.rt->inputCount : o.rt->outputCount;
@@ -71,7 +73,7 @@ void ObjectRecord(QueueManager& qm, const MqObject& o, Record* r) {
     std::string_view value = o.v[i];
     if (a.kind == AttrKind::Name) value = o.cls == ObjClass::QMgr ? std::string_view(qm.name) : o.name;
     else if (a.kind == AttrKind::Type) value = SubtypeName(cd, o.subtype);
-    else if (a.flags & kLive) value = LiveValue(o, a, r);
+    else if (a.flags & kLive) value = LiveValue(qm, o, a, r);
     else if ((a.flags & kSecret) && !value.empty()) value = "********";
     Field& f = r->Add(a.name, value, a.kind == AttrKind::Int);
     f.key = (a.flags & kKey) != 0;

@@ -75,7 +75,14 @@ void InquireQMgr(QueueManager& qm, const PcfRequest& req, Responder& out) {
   const std::vector<MQLONG>* sel = Selectors(req, MQIACF_Q_MGR_ATTRS);
   std::lock_guard<std::mutex> lock(qm.mu);
   MqObject* o = qm.store.Find(ObjClass::QMgr, qm.name);
-  AddAttrs(qm, *o, sel, 1, out.Next(MQCMD_INQUIRE_Q_MGR, MQCC_OK, MQRC_NONE));  // the name always
+  PcfWriter& w = out.Next(MQCMD_INQUIRE_Q_MGR, MQCC_OK, MQRC_NONE);
+  AddAttrs(qm, *o, sel, 1, w);  // the name always
+  // A monitoring component inside the queue manager adds its own level to the
+  // answer of the command-level query.
+  if (qm.settings.tervinLevel > 0 && Wanted(sel, MQIA_COMMAND_LEVEL)) {
+    w.Int(kTervinCmdLevel, static_cast<MQLONG>(qm.settings.tervinLevel));
+    w.Int(kTervinFeatures, static_cast<MQLONG>(qm.settings.tervinFeatures));
+  }
   out.Finish(MQCMD_INQUIRE_Q_MGR);
 }
 

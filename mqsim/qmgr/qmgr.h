@@ -69,6 +69,7 @@ struct QueueManager {
   std::string dir;                 // its folder under MQSIM_HOME
   int port = 0;                    // TCP port that client connections name
   MQLONG platform = MQPL_UNIX;     // decides the command server's reply format
+  MQLONG cmdLevel = 942;           // MQIA_COMMAND_LEVEL
   QmSettings settings;             // platform, faults and companions (environment)
   std::atomic<long> calls{0};      // MQI calls since the connections last broke
   std::string qmid, crDate, crTime;

@@ -136,6 +136,7 @@ std::unique_ptr<QueueManager> Load(const std::string& name, int index) {
   qm->dir = Home() + "/" + name;
   qm->settings = ReadQmSettings(name);
   qm->platform = qm->settings.zos ? MQPL_ZOS : MQPL_UNIX;
+  qm->cmdLevel = qm->settings.cmdLevel > 0 ? qm->settings.cmdLevel : qm->settings.zos ? 940 : 942;
   if (!MakeDirs(qm->dir)) {
     fprintf(stderr, "mqsim: cannot create %s: %s\n", qm->dir.c_str(), strerror(errno));
     return nullptr;
