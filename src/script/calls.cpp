@@ -122,9 +122,11 @@ bool evaluateArguments(CslConsole* ctx, ScriptCommand* s, std::vector<Lexeme>& a
       cmdShowError(ctx, e->error);
       return false;
     }
+    // Strings the argument does not own (views, texts of the expression) are copied.
+    bool borrowed = lexIsString(&value) && value.type != LEX_PSTR;
     Lexeme copy{};
-    bool copied = value.type != LEX_STR || expCopyLex(&value, &copy);
-    arguments.push_back(value.type == LEX_STR ? copy : value);
+    bool copied = !borrowed || expCopyLex(&value, &copy);
+    arguments.push_back(borrowed ? copy : value);
     if (!copied) {
       cmdShowError(ctx, "Failed to allocate storage for the arguments of the call");
       return false;

@@ -101,11 +101,22 @@ void moveLeadingComments(CslConsole* ctx, CmdFuncDraft* draft, ScriptCommand* li
   else if (movesLast) st.parseLast = before;
 }
 
+// Errors about a statement of the body are reported with its own source line.
+void reportAt(CslConsole* ctx, ScriptCommand* s) {
+  for (ScriptCommand* p = s; p; p = p->prev) {
+    if (p->kind == CMD_LINE || p->kind == CMD_MULTILINE) {
+      ctx->script.lastSource = p;
+      return;
+    }
+  }
+}
+
 // Each goto must name a label of the function whose block is the goto's own or
 // encloses it: a goto may leave loops but not enter one.
 void resolveGotos(CslConsole* ctx, CmdFuncDraft* draft) {
   for (ScriptCommand* g = draft->body.first; g; g = g->next) {
     if (g->kind != CMD_GOTO) continue;
+    reportAt(ctx, g);
     int length = 0;
     const char* name = cmdStatementName(g, &length);
     ScriptCommand* label = nullptr;

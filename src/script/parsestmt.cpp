@@ -180,8 +180,10 @@ int cmdParseImport(CslConsole* ctx, const CmdKeyword*, int, const char* text, in
   ScriptCommand* s = cmdAddCommand(ctx, CMD_COMMAND, text, length);
   *statement = s;
   // Without variables the file can be read now, so that its functions are known
-  // to the statements that follow.
-  if (s && !std::memchr(text, '@', static_cast<size_t>(length))) {
+  // to the statements that follow.  A command set (whose context ends with its
+  // parse) runs its "=import" when it runs.
+  bool readsFile = ctx->script.context && ctx->script.context->read != cmdDummyRead;
+  if (s && readsFile && !std::memchr(text, '@', static_cast<size_t>(length))) {
     cmdIssueStatement(ctx, s);
     s->flags |= CMD_F_IMPORTED;
   }
