@@ -51,6 +51,9 @@ struct FnConsoleHooks {
   // The rule a separator line is written as in a plain file (settings of the
   // separator style and output width) into out: its length, at most size.
   int (*fileRule)(void* console, char* out, int size) = nullptr;
+  // 1 when the script language has used so much of the stack that recursion
+  // must stop (EVAL within EVAL).
+  int (*stackLow)(void* console) = nullptr;
   // Waits up to seconds for a key on the full-screen console: its code, 0 on
   // time-out, or -1 when the console reads its input line by line.
   int (*readKey)(void* console, int seconds) = nullptr;

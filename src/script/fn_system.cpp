@@ -158,8 +158,10 @@ int expFncGetKey(ExpContext* ctx, const ExpOperator* op, Lexeme* parameters, Lex
 // EVAL(text): the value of the text as an expression.
 int expFncEval(ExpContext* ctx, const ExpOperator*, Lexeme* parameters, Lexeme*, Lexeme* result) {
   if (ctx->check) return fnSetInt(result, 1);
-  if (gEvalDepth >= kMaxEvalDepth)
-    return expError(ctx, 0, "Function EVAL() is nested more than %d levels deep", kMaxEvalDepth);
+  const FnConsoleHooks* hooks = fnConsoleHooks();
+  bool stackLow = hooks && hooks->stackLow && ctx->user.console && hooks->stackLow(ctx->user.console);
+  if (gEvalDepth >= kMaxEvalDepth || stackLow)
+    return expError(ctx, 0, "Function EVAL() is nested too deeply (%d levels)", gEvalDepth);
   char* converted = lexIsString(&parameters[0]) ? nullptr : fnAsText(ctx, &parameters[0], 2);
   if (!lexIsString(&parameters[0]) && !converted) return 0;
   const char* text = converted ? converted : fnText(&parameters[0]);

@@ -15,6 +15,7 @@
 #include "script/executor.h"
 #include "script/reader.h"
 #include "script/scriptexpr.h"
+#include "script/stackguard.h"
 #include "script/variables.h"
 #include "script/scan.h"
 #include "startup/console.h"
@@ -106,6 +107,8 @@ int deleteVariables(void* c, const char* name, int length) {
   return cslDeleteVariable(ctx, cmdCurrentFrame(ctx), name, length);
 }
 
+int stackLow(void* c) { return cmdStackLow(console(c)); }
+
 const FnConsoleHooks kHooks = {
     .line = addLine,
     .refresh = refresh,
@@ -115,6 +118,7 @@ const FnConsoleHooks kHooks = {
     .walkVariables = walkVariables,
     .deleteVariables = deleteVariables,
     .fileRule = fileRule,
+    .stackLow = stackLow,
 };
 
 [[maybe_unused]] const bool kInstalled = (fnSetConsoleHooks(&kHooks), true);

@@ -108,7 +108,7 @@ TEST_F(SystemFunctions, Eval) {
       {"EVAL('')", "error: No expression given"},
       {"EVAL('1/0')", "error: Runtime error:Divide by zero"},
       {"EVAL('@nosuch')", "error: Variable '@nosuch' is not defined in the current scope."},
-      {"EVAL(@self)", "error: Function EVAL() is nested more than 50 levels deep"},
+      {"EVAL(@self)", "error: Function EVAL() is nested too deeply (50 levels)"},
   };
   fntest::checkCases(cases, fntest::eval);
 }
@@ -124,6 +124,16 @@ TEST_F(SystemFunctions, OutsideScriptsNothingIsRunOrOpened) {
   };
   fntest::checkCases(cases, [](const std::string& text) { return exptest::eval(text); });
   EXPECT_FALSE(exists("never"));
+}
+
+// The console stops EVAL within EVAL when the stack runs low.
+TEST_F(SystemFunctions, EvalStopsWhenTheStackRunsLow) {
+  FnConsoleHooks low = fntest::hooks();
+  low.stackLow = [](void*) { return 1; };
+  fnSetConsoleHooks(&low);
+  EXPECT_EQ(fntest::eval("EVAL('1')"), "error: Function EVAL() is nested too deeply (0 levels)");
+  fnSetConsoleHooks(&fntest::hooks());
+  EXPECT_EQ(fntest::eval("EVAL('1')"), "1");
 }
 
 // EVAL's texts are cached; its string results must outlive the cache entries.
