@@ -95,6 +95,18 @@ TEST_F(FileFunctions, TextLeftInTheBufferIsWrittenAtClose) {
   EXPECT_EQ(readAll(path("partial.txt")), "kept");
 }
 
+// Files a script leaves open are closed at the end of the run, their last
+// partial line written.
+TEST_F(FileFunctions, FilesLeftOpenAreWrittenAtTheEnd) {
+  int64_t out = std::stoll(open("left.txt", "w"));
+  CslFile* file = cslFindFile(out);
+  ASSERT_EQ(cslContructPrint(nullptr, "fprint", "'line', :s: 'tail'", &file->print), 1);
+  cslOutputArea(nullptr, file, &file->print);
+  cslCloseAllFiles();
+  EXPECT_EQ(cslFindFile(out), nullptr);
+  EXPECT_EQ(readAll(path("left.txt")), "line tail");
+}
+
 TEST_F(FileFunctions, LinesAreReadWhole) {
   std::string longLine(100000, 'x');
   longLine[54321] = 'y';
