@@ -242,9 +242,12 @@ const char* cslItemValue(const CslParsedCommand* parsed, const char* name, int* 
 }
 
 int cslItemIsYes(const CslCommandItem& item) {
-  const char* offWord = "no";
-  if (item.entry && cslFindEntry(item.entry->values, "off", 3)) offWord = "off";
-  return !(item.value && stricmp(item.value, offWord) == 0);
+  if (!item.value) return 1;
+  // Only "no" turns a yes/no keyword off (so cmds(off) leaves echo on).  An on/off
+  // keyword takes "no" as well as "off": sound(no) turning the sound on would be a
+  // plainly wrong result.
+  bool onOff = item.entry && cslFindEntry(item.entry->values, "off", 3);
+  return !(stricmp(item.value, "no") == 0 || (onOff && stricmp(item.value, "off") == 0));
 }
 
 int cslOptionIsYes(const CslParsedCommand* parsed, const char* name, int absent) {

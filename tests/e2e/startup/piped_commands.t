@@ -1,6 +1,9 @@
 # Piped input selects file mode without -f; commands are echoed with a time
 # stamp; continuation lines are joined and ";" separates commands; comments and
 # blank lines are not shown; "end" ends the run before the rest is read.
+# No implicit connect: every MQSC command answers "Not currently connected.".
+=== args
+-x
 === stdin
 * a comment
 dis qmgr
@@ -13,11 +16,11 @@ dis never
 === stdout
 TAMLO - Version 1.0.0
 [12:00:00] dis qmgr
-Command 'dis qmgr' is not available in this build
+Not currently connected.
 [12:00:00] DIS QL(AB)
-Command 'DIS QL(AB)' is not available in this build
+Not currently connected.
 [12:00:00] dis ql(C) all
-Command 'dis ql(C) all' is not available in this build
+Not currently connected.
 [12:00:00] end
 MQSC Command summary - Issued: 0 Success: 0 Fail: 0 
 === status

@@ -1,13 +1,13 @@
 # With -s the command file stops at the first command that fails.
 === args
--s -i cmds.tlx
+-x -s -i cmds.tlx
 === file cmds.tlx
 dis one
 dis two
 === stdout
 TAMLO - Version 1.0.0
 [12:00:00] dis one
-Command 'dis one' is not available in this build
+Not currently connected.
 Command file processing terminated due to error
 MQSC Command summary - Issued: 0 Success: 0 Fail: 0 
 === status

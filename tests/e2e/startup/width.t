@@ -1,15 +1,13 @@
 # -w cuts output lines at the width; -e turns the input echo off.
 === args
--e -w 20
+-x -e -w 20
 === stdin
 dis qlocal(SOME.QUEUE)
 === stdout
 TAMLO - Version 1.0.
 0
-Command 'dis qlocal(
-SOME.QUEUE)' is not 
-available in this bu
-ild
+Not currently connec
+ted.
 MQSC Command summary
  - Issued: 0 Success
 : 0 Fail: 0 

@@ -95,19 +95,20 @@ TEST(ParseCommand, OptionalValuesAndYesNoReadings) {
   Parse p("=show key noecho(off) scroll(no)");
   ASSERT_EQ(p.valid, 1);
   // key stands alone (its table has an empty entry); yes/no keywords are "no"
-  // only with "no", on/off keywords "off" only with "off".
+  // only with "no"; on/off keywords are "off" with "off" or "no".
   EXPECT_EQ(cslItemIsYes(p.parsed.items[1]), 1);
   EXPECT_EQ(cslItemIsYes(p.parsed.items[2]), 1);
-  EXPECT_EQ(cslItemIsYes(p.parsed.items[3]), 1);
+  EXPECT_EQ(cslItemIsYes(p.parsed.items[3]), 0);
   Parse q("=echo cmds(no) resp(NO) blank(off) input(yes)");
   ASSERT_EQ(q.valid, 1);
   EXPECT_EQ(cslOptionIsYes(&q.parsed, "cmds", 1), 0);
   EXPECT_EQ(cslOptionIsYes(&q.parsed, "resp", 1), 0);
   EXPECT_EQ(cslOptionIsYes(&q.parsed, "blank", 0), 1);
   EXPECT_EQ(cslOptionIsYes(&q.parsed, "lang", 0), 0);
-  Parse r("=set sound(off) wrap(no)");
+  Parse r("=set sound(off) wrap(no) bright(yes)");
   EXPECT_EQ(cslItemIsYes(r.parsed.items[1]), 0);
-  EXPECT_EQ(cslItemIsYes(r.parsed.items[2]), 1);
+  EXPECT_EQ(cslItemIsYes(r.parsed.items[2]), 0);
+  EXPECT_EQ(cslItemIsYes(r.parsed.items[3]), 1);
 }
 
 TEST(CommandHelp, SyntaxComesFromTheTablesAndWrapsToTheWidth) {
