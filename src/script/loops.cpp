@@ -50,6 +50,16 @@ CmdFlow leaveLoop(CslConsole* ctx, ScriptCommand* loop, bool stopped) {
   return stopped ? CMD_STOP : CMD_GO_ON;
 }
 
+struct Passes {
+  int count;
+  bool stopped;  // the run must stop
+};
+
+// Runs the body once per element, after setup(element, index) made it the
+// current one; the loop record lives only while the passes run.
+template <class Setup>
+Passes runPasses(CslConsole* ctx, ScriptCommand* loop, size_t elements, Setup setup);
+
 // Statements inserted while the body ran last time go before the next pass.
 void removePassInsertions(CslConsole* ctx, ScriptCommand* loop, int passes) {
   if (passes > 0 && ctx->script.insertions > 0)
@@ -60,6 +70,20 @@ void removePassInsertions(CslConsole* ctx, ScriptCommand* loop, int passes) {
 bool pass(CslConsole* ctx, ScriptCommand* loop, int passes) {
   removePassInsertions(ctx, loop, passes);
   return cmdRunLoopBody(ctx, loop) != 0;
+}
+
+template <class Setup>
+Passes runPasses(CslConsole* ctx, ScriptCommand* loop, size_t elements, Setup setup) {
+  LoopScope scope(ctx, loop);
+  Passes done{0, false};
+  for (size_t i = 0; i < elements && !mustEnd(ctx, scope.record()); i++) {
+    setup(i, done.count + 1);
+    if (!pass(ctx, loop, done.count++)) {
+      done.stopped = true;
+      break;
+    }
+  }
+  return done;
 }
 
 // The text between the brackets of a foreach or foritem header.
@@ -177,12 +201,11 @@ int cmdRunLoopBody(CslConsole* ctx, ScriptCommand* loop) {
 
 CmdFlow cmdExecuteWhile(CslConsole* ctx, ScriptCommand* s) {
   CslScriptState& st = ctx->script;
-  LoopScope scope(ctx, s);
   int32_t enclosingIndex = st.idxWhile;
   st.idxWhile = 0;
   int passes = 0;
   bool stopped = false;
-  for (;;) {
+  for (LoopScope scope(ctx, s);;) {  // the loop record goes before the loop is left
     removePassInsertions(ctx, s, passes);
     if (mustEnd(ctx, scope.record())) break;
     cmdEchoCmd(ctx, s);
@@ -218,25 +241,18 @@ CmdFlow cmdExecuteForItem(CslConsole* ctx, ScriptCommand* s) {
     CSFreeMem(error);
     return leaveLoop(ctx, s, false);
   }
-  LoopScope scope(ctx, s);
   char* enclosingItem = st.item;
   int32_t enclosingIndex = st.idxItem;
-  int passes = 0;
-  bool stopped = false;
-  for (char* item : splitItems(list)) {
-    if (mustEnd(ctx, scope.record())) break;
-    st.item = item;
-    st.idxItem = passes + 1;
-    if (!pass(ctx, s, passes++)) {
-      stopped = true;
-      break;
-    }
-  }
+  std::vector<char*> items = splitItems(list);
+  Passes done = runPasses(ctx, s, items.size(), [&](size_t i, int index) {
+    st.item = items[i];
+    st.idxItem = index;
+  });
   st.item = enclosingItem;
   st.idxItem = enclosingIndex;
-  st.numItem = passes;
+  st.numItem = done.count;
   CSFreeMem(list);
-  return leaveLoop(ctx, s, stopped);
+  return leaveLoop(ctx, s, done.stopped);
 }
 
 CmdFlow cmdExecuteForeach(CslConsole* ctx, ScriptCommand* s) {
@@ -251,27 +267,18 @@ CmdFlow cmdExecuteForeach(CslConsole* ctx, ScriptCommand* s) {
   CslLine* request = cmdIssueForeachCommand(ctx, command.c_str());
   std::vector<ResponseCopy> responses;
   if (request) responses = collectResponses(ctx, request);
-  LoopScope scope(ctx, s);
   CmdResponse* enclosing = st.response;
   int32_t enclosingIndex = st.idxEach;
-  int passes = 0;
-  bool stopped = false;
-  for (ResponseCopy& r : responses) {
-    if (mustEnd(ctx, scope.record())) break;
-    CmdResponse current{r.text.data(), static_cast<int32_t>(r.text.size()), ""};
+  CmdResponse current{};
+  Passes done = runPasses(ctx, s, responses.size(), [&](size_t i, int index) {
+    current = CmdResponse{responses[i].text.data(), static_cast<int32_t>(responses[i].text.size()), ""};
     st.response = &current;
-    st.idxEach = passes + 1;
-    bool goOn = pass(ctx, s, passes++);
-    st.response = enclosing;
-    if (!goOn) {
-      stopped = true;
-      break;
-    }
-  }
+    st.idxEach = index;
+  });
   st.response = enclosing;
   st.idxEach = enclosingIndex;
-  st.numEach = passes;
-  return leaveLoop(ctx, s, stopped);
+  st.numEach = done.count;
+  return leaveLoop(ctx, s, done.stopped);
 }
 
 CmdFlow cmdExecuteImport(CslConsole* ctx, ScriptCommand* s) {

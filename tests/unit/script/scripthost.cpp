@@ -42,13 +42,16 @@ const char* const kKindNames[CMD_KIND_LIMIT] = {
     "LABEL",   "GOTO",      "VAR",       "RETURN",
 };
 
+// The bracketed value after a keyword ("file(", "parms(").
 std::string after(const std::string& text, const char* word) {
   size_t at = text.find(word);
   if (at == std::string::npos) return "";
-  size_t open = at + std::strlen(word);
-  size_t close = text.find(')', open);
-  return text.substr(open, close == std::string::npos ? std::string::npos : close - open);
+  const char* open = text.c_str() + at + std::strlen(word);
+  const char* close = prsFindClosingBracket(open, text.c_str() + text.size() - 1);
+  return close ? std::string(open, close) : std::string(open);
 }
+
+int gLines = 0;  // lines in the fake line store
 
 // print: the values of the items, separated by blanks.
 void fakePrint(CslConsole* ctx, const char* text) {
@@ -98,6 +101,7 @@ void freeLines(CslConsole* ctx) {
   while (CslLine* l = s.oldest) {
     s.oldest = l->next;
     CSFreeMem(l);
+    gLines--;
   }
   s.newest = nullptr;
 }
@@ -213,6 +217,7 @@ CslLine* cslAddLine(CslConsole* ctx, CslLine* owner, CslLine*, const char* text,
   else s.oldest = line;
   s.newest = line;
   if (type & CSL_LT_ERROR) ctx->run.consoleFlags |= CSL_CF_ERROR_SHOWN;
+  scripttest::gLines++;
   return line;
 }
 
@@ -234,7 +239,9 @@ void cslIssueCommand(CslConsole* ctx, const char* text) {
   if (command.rfind("=import", 0) == 0) return scripttest::fakeImport(ctx, command);
   gHost->commands.push_back(command);
   cmdEchoCommand(ctx, text, -1);
-  if (command == "mem") gHost->memoryBlocks.push_back(CSGetMemCounters().blocks);
+  // The script's own blocks: those of the fake line store, which keeps every
+  // line, do not count.
+  if (command == "mem") gHost->memoryBlocks.push_back(CSGetMemCounters().blocks - scripttest::gLines);
   if (command.rfind("fail", 0) == 0)
     cslAddLine(ctx, nullptr, nullptr, ("failed: " + command).c_str(), -1, CSL_LT_ERROR, CSL_CURRENT_GROUP);
 }
@@ -244,7 +251,7 @@ int cslIssueMQCommand(CslConsole* ctx, const char* text, int, int, int, int, int
   CslLine* request = cmdEchoCommand(ctx, text, -1);
   request->group = static_cast<int32_t>(++ctx->dispatch.issued);
   for (const std::string& r : gHost->responses)
-    cslAddLine(ctx, request, nullptr, r.c_str(), -1, CSL_LT_REPLY, request->group);
+    cslAddLine(ctx, request, nullptr, r.c_str(), -1, CSL_LT_REPLY | CSL_LT_HIDDENREPLY, request->group);
   ctx->dispatch.completed = static_cast<uint32_t>(request->group);
   *echo = request;
   return 1;

@@ -1,0 +1,210 @@
+// The script executor: blocks and loops, functions and their frames, gotos,
+// variables, system variables, the error report and the error function, command
+// substitution and imports, run through the real reader and executor.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <fstream>
+#include <string>
+
+#include "common/memory.h"
+#include "script/reader.h"
+#include "scripthost.h"
+
+namespace {
+
+using scripttest::Host;
+
+struct Case {
+  const char* script;
+  const char* expected;
+};
+
+void runCases(const Case* cases, size_t n) {
+  for (size_t i = 0; i < n; i++) {
+    Host h;
+    h.runFile(cases[i].script);
+    EXPECT_EQ(h.output(), cases[i].expected) << cases[i].script;
+  }
+}
+
+TEST(Executor, BlocksAndLoops) {
+  const Case cases[] = {
+      // The body of an if or else on the same line runs only with its branch.
+      {"@a = 1\nif (@a = 1) print 'x'\nelse print 'y'\nendif", "x"},
+      {"@a = 2\nif (@a = 1) print 'x'\nelse print 'y'\nendif", "y"},
+      {"if (0) print 'x' ; endif ; print 'z'", "z"},
+      {"@n = 0\nwhile (@n < 3)\n@n = @n + 1\nprint 'idx', _idxWhile\nendwhile\nprint 'num', _numWhile",
+       "idx 1\nidx 2\nidx 3\nnum 3"},
+      {"@n = 0\nwhile (1)\n@n = @n + 1\nif (@n = 2)\nbreak\nendif\nendwhile\nprint @n", "2"},
+      {"@n = 0\nwhile (@n < 4)\n@n = @n + 1\nif (@n % 2)\ncontinue\nendif\nprint @n\nendwhile", "2\n4"},
+      // Nested loops keep their own indexes.
+      {"@i = 0\nwhile (@i < 2)\n@i = @i + 1\n@j = 0\nwhile (@j < 3)\n@j = @j + 1\nendwhile\n"
+       "print _idxWhile, _numWhile\nendwhile",
+       "1 3\n2 3"},
+      {"foritem ('a, b ,, c')\nprint _idxItem, _item\nendfor\nprint _numItem, '[' + _item + ']'",
+       "1 a\n2 b\n3 c\n3 []"},
+      {"foritem ('x,y')\nforitem ('1,2')\nendfor\nprint _item, _idxItem\nendfor", "x 1\ny 2"},
+      {"print 1\nleave\nprint 2", "1"},
+      {"continue\nprint 'on'", "'continue' issued while not in loop\non"},
+  };
+  runCases(cases, std::size(cases));
+}
+
+TEST(Executor, FunctionsAndFrames) {
+  const Case cases[] = {
+      {"func f(x, y)\nreturn @x * 10 + @y\nendfunc\nprint f(3, 4)", "34"},
+      {"func fact(n)\nif (@n <= 1)\nreturn 1\nendif\nreturn @n * fact(@n - 1)\nendfunc\nprint fact(10)",
+       "3628800"},
+      // A function sees its caller's variables and updates them; after var it
+      // has its own.
+      {"func g()\nprint 'sees', @v\n@v = 'changed'\nvar w\n@w = 'mine'\nendfunc\n@v = 'orig'\n@w = 'caller'\n"
+       "g()\nprint @v, @w",
+       "sees orig\nchanged caller"},
+      {"func g()\nvar v\n@v = 'local'\nendfunc\n@v = 'orig'\ng()\nprint @v", "orig"},
+      // A parameter without an argument exists but is not set.
+      {"func p(a, b)\nprint 'a', @a\nprint 'b', @b\nendfunc\np(1)\nprint 'not reached'",
+       "a 1\nRuntime error: print 'b', @b\nFile Location: Line 3 of file:'test.tlx'\n"
+       "Error Message: Variable '@b' is not defined in the current scope."},
+      // Locals die with the frame; the return value is a copy.
+      {"func s()\nvar t\n@t = 'text'\nreturn @t\nendfunc\nprint s()\nprint @t",
+       "text\nRuntime error: print @t\nFile Location: Line 7 of file:'test.tlx'\n"
+       "Error Message: Variable '@t' is not defined in the current scope."},
+      {"func r(n)\nreturn r(@n + 1)\nendfunc\nprint r(1)",
+       "Function 'r' not called: calls are nested more than 1000 deep\n0"},
+      {"func c(n)\nc(@n + 1)\nendfunc\nc(1)",
+       "Runtime error: c(@n + 1)\nFile Location: Line 2 of file:'test.tlx'\n"
+       "Error Message: Function 'c' not called: calls are nested more than 1000 deep"},
+      // A goto leaves both loops and goes on after them.
+      {"func g()\n@i = 0\nwhile (@i < 5)\n@i = @i + 1\n@j = 0\nwhile (@j < 5)\n@j = @j + 1\n"
+       "if (@j = 2)\ngoto out\nendif\nendwhile\nendwhile\nprint 'not here'\nlabel out\n"
+       "print 'out at', @i, @j, _numWhile\nendfunc\ng()\nprint 'after'",
+       "out at 1 2 1\nafter"},
+      {"func g()\n@k = 0\nlabel again\n@k = @k + 1\nif (@k < 3)\ngoto again\nendif\nreturn @k\nendfunc\nprint g()",
+       "3"},
+      // A return inside loops ends them and the function.
+      {"func g()\nwhile (1)\nwhile (1)\nreturn 'inner'\nendwhile\nendwhile\nendfunc\nprint g()", "inner"},
+  };
+  runCases(cases, std::size(cases));
+}
+
+TEST(Executor, VariablesAndSystemVariables) {
+  setenv("TAMLO_TEST_HOME", "/home/tester", 1);
+  const Case cases[] = {
+      {"print @TAMLO_TEST_HOME", "/home/tester"},
+      {"@TAMLO_TEST_HOME = 'mine'\nprint @TAMLO_TEST_HOME", "mine"},
+      {"@a[1] = 'x'\n@a[2, 3] = 5\n@i = 2\nprint @a[1], @a[@i, 3]", "x 5"},
+      {"@a = 'same'\n@a = @a\n@a = @a + @a\nprint @a", "samesame"},
+      {"_stream = 'abc'\nprint _stream\n_stream = 5", "abc\nThe _stream system variable should be set to a string"},
+      {"_time = 5\nprint 'stopped'", "You can not set the value of system variable _time."},
+      {"print _os, +_nl, +_sep, _lastrcstr, _qmgr = '', _platform, _responses",
+       "PLINUX 1 1 None 1 NOTCONNECTED -1"},
+      {"print @none", "Runtime error: print @none\nFile Location: Line 1 of file:'test.tlx'\n"
+                      "Error Message: Variable '@none' is not defined in the current scope."},
+      {"@x = _nothing", "Line 1 of file 'test.tlx'\n@x = _nothing\n"
+                        "Unrecognised system variable '_nothing' at position 5"},
+  };
+  runCases(cases, std::size(cases));
+}
+
+TEST(Executor, ErrorsAndTheErrorFunction) {
+  const Case cases[] = {
+      // The error function is called and execution goes on.
+      {"func onerr()\nprint 'error function called'\nendfunc\n_error_func = 'onerr'\nprint 'x', @undefined\n"
+       "print 'going on', _error_func",
+       "Runtime error: print 'x', @undefined\nFile Location: Line 5 of file:'test.tlx'\n"
+       "Error Message: Variable '@undefined' is not defined in the current scope.\n"
+       "error function called\ngoing on onerr"},
+      {"_error_func = 'nosuch'\nprint 'stopped'", "Error function nosuch is not defined."},
+      // An assignment that fails has no effect; the run goes on.
+      {"@a = 1\n@a = @a / 0\nprint @a", "Runtime error:Divide by zero\n1"},
+      // A failing if condition stops the run.
+      {"if (@nosuch = 1)\nendif\nprint 'stopped'", "Variable '@nosuch' is not defined in the current scope."},
+      {"while (@nosuch)\nendwhile\nprint 'stopped'",
+       "Runtime error: while (@nosuch)\nFile Location: Line 1 of file:'test.tlx'\n"
+       "Error Message: Variable '@nosuch' is not defined in the current scope."},
+  };
+  runCases(cases, std::size(cases));
+}
+
+TEST(Executor, CommandsSubstitutionAndInsertedStatements) {
+  Host h;
+  ASSERT_TRUE(h.runFile("@q = 'MYQ'\ndis ql(<@q>) all\n\"dis \" + @q\n@c = '<@q>'\ndis q(<@c>)\n"
+                        "dis x(<@nosuch>)\nprint 'stopped'"));
+  // A substituted value that holds "<@...>" is not substituted again.
+  EXPECT_EQ(h.commands, (std::vector<std::string>{"dis ql(MYQ) all", "dis MYQ", "dis q(<@q>)"}));
+  EXPECT_EQ(h.output(), "dis ql(MYQ) all\ndis MYQ\ndis q(<@q>)\nRuntime error: dis x(<@nosuch>)\n"
+                        "File Location: Line 6 of file:'test.tlx'\n"
+                        "Error Message: Variable '@nosuch' is not defined in the current scope.");
+}
+
+TEST(Executor, StopOnErrorEndsTheFile) {
+  Host h;
+  h.main.stopOnError = 1;
+  ASSERT_TRUE(h.runFile("fail one\ndis two\n"));
+  EXPECT_EQ(h.commands, std::vector<std::string>{"fail one"});
+  EXPECT_EQ(h.output(), "fail one\nfailed: fail one\nCommand file processing terminated due to error");
+}
+
+TEST(Executor, ImportsRunTheirStatementsInPlace) {
+  Host h;
+  std::ofstream(h.dir + "/lib.tlx") << "func twice(a)\nreturn @a * 2\nendfunc\nprint 'parm', @_Parm[1], @_Parm[2]\n"
+                                       "print 'bad', @nosuch\n";
+  h.runFile("print 'start'\n=import file(lib.tlx) parms(QUEUE(A), 'x,y')\nprint twice(21)\n");
+  EXPECT_EQ(h.output(), "start\nparm QUEUE(A) 'x,y'\nRuntime error: print 'bad', @nosuch\n"
+                        "File Location: Line 5 of file:'lib.tlx'\nimported from: Line 2 of file:'test.tlx'\n"
+                        "Error Message: Variable '@nosuch' is not defined in the current scope.");
+
+  Host broken;
+  std::ofstream(broken.dir + "/bad.tlx") << "endif\n";
+  broken.runFile("=import file(bad.tlx)\nprint 'after'\n");
+  EXPECT_EQ(broken.output(), "Line 1 of file 'bad.tlx'\nendif\n'endif' not expected outside of an if statement\n"
+                             "Unexpected token 'endif' found.");
+}
+
+TEST(Executor, ForeachWalksTheResponses) {
+  Host h;
+  h.responses = {"AMQ8409I: Display Queue details.\n   QUEUE(Q1)  TYPE(QLOCAL)\n   CURDEPTH(5) DESCR(12)",
+                 "AMQ8409I: Display Queue details.\n   QUEUE(Q2)  TYPE(QLOCAL)\n   CURDEPTH(0) DESCR(a, b)",
+                 "AMQ8409I: Display Queue details."};
+  h.runFile("foreach (dis ql(*) curdepth)\nprint _idxEach, QUEUE, CURDEPTH + 1, DESCR + 1, '[' + MAXDEPTH + ']'\n"
+            "print _lastresp\nendfor\nprint _numEach\nforeach (alter ql(x))\nendfor");
+  EXPECT_EQ(h.commands, std::vector<std::string>{"dis ql(*) curdepth"});
+  // DESCR stays text: plus a number gives its length plus the number.
+  EXPECT_EQ(h.output(), "dis ql(*) curdepth\n1 Q1 6 3 []\nQUEUE(Q1) TYPE(QLOCAL) CURDEPTH(5) DESCR(12)\n"
+                        "2 Q2 1 5 []\nQUEUE(Q2) TYPE(QLOCAL) CURDEPTH(0) DESCR(a, b)\n2\n"
+                        "Runtime error: foreach (alter ql(x))\nFile Location: Line 6 of file:'test.tlx'\n"
+                        "Error Message: foreach() statement expects DISPLAY or RESET QSTATS command. "
+                        "Command 'alter' received");
+}
+
+// Statements that have run are freed, and the statements a loop inserts are
+// removed pass by pass: the heap does not grow with the number of passes.
+TEST(Executor, MemoryStaysFlatOverALongRun) {
+  Host h;
+  ASSERT_TRUE(h.runFile("@i = 0\nwhile (@i < 5000)\n@i = @i + 1\n\"dis \" + @i\n@s = 'x' + @i\n"
+                        "if (@i = 10 | @i = 5000)\nmem\nendif\nendwhile\n"));
+  ASSERT_EQ(h.memoryBlocks.size(), 2u);
+  EXPECT_EQ(h.memoryBlocks[0], h.memoryBlocks[1]);
+  EXPECT_EQ(h.ctx->script.list.first, nullptr);  // everything that ran is gone
+}
+
+}  // namespace
+
+namespace {
+
+// Whatever a script makes (statements, functions, frames, variables, imports,
+// inserted statements) is freed when the console's script state goes.
+TEST(Executor, NothingIsLeftAllocated) {
+  int before = CSGetMemCounters().blocks;
+  {
+    Host h;
+    std::ofstream(h.dir + "/lib.tlx") << "func half(a)\nreturn @a / 2\nendfunc\n";
+    h.runFile("=import file(lib.tlx)\n@a[1] = 'x'\nfunc f(n)\nvar t\n@t = 'y' + @n\nreturn @t\nendfunc\n"
+              "foritem ('a,b')\n@r = f(_item)\n\"dis \" + @r\nendfor\nprint half(5)\nwhile (1)\nprint @bad\nendwhile\n");
+    EXPECT_NE(h.output().find("2.50"), std::string::npos) << h.output();
+  }
+  EXPECT_EQ(CSGetMemCounters().blocks, before);
+}
+
+}  // namespace
