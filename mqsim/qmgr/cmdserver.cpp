@@ -6,8 +6,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
-#include <chrono>
 #include <cstring>
 #include <thread>
 
@@ -85,22 +85,24 @@ bool AnswerPcf(QueueManager& qm, const StoredMessage& m, Responder& out) {
 // Answers one request.  The queue manager's platform decides the reply format:
 // z/OS answers PCF with extended responses and takes MQSC text in string
 // messages; a distributed queue manager takes PCF only (escape commands carry MQSC).
-void Answer(QueueManager& qm, const StoredMessage& m, Responder& out) {
+bool Answer(QueueManager& qm, const StoredMessage& m, Responder& out) {
   bool zos = qm.platform == MQPL_ZOS;
   out.SetExtended(zos);
-  if (AnswerPcf(qm, m, out)) return;
+  if (AnswerPcf(qm, m, out)) return true;
   out.Next(0, MQCC_FAILED, MQRC_FORMAT_ERROR);
   out.Finish(0);
+  return true;
 }
 
-void Process(QueueManager& qm, const StoredMessage& m, const char* applName, const AnswerFn& answer) {
+bool Process(QueueManager& qm, const StoredMessage& m, const char* applName, const AnswerFn& answer) {
   std::string replyQ = FromField(m.md.ReplyToQ, sizeof m.md.ReplyToQ);
   std::string replyQm = FromField(m.md.ReplyToQMgr, sizeof m.md.ReplyToQMgr);
   PutTarget reply;
   bool canReply = !replyQ.empty() && ResolvePut(qm, replyQm, replyQ, &reply) == MQRC_NONE;
   Responder out(qm, m, canReply ? &reply : nullptr, applName);
-  answer(qm, m, out);
+  bool more = answer(qm, m, out);
   out.Drain();
+  return more;
 }
 
 // Takes the oldest committed message from the queue, waiting for one.
@@ -145,16 +147,29 @@ Connection* ServerConnection(QueueManager& qm, const char* applName) {
   return cn;
 }
 
+// A server that ended closes its queue and leaves the queue manager.
+void EndServer(QueueManager& qm, Connection* cn, QueueRuntime& rt) {
+  {
+    std::lock_guard<std::mutex> lock(qm.mu);
+    auto& v = qm.conns;
+    v.erase(std::remove(v.begin(), v.end(), cn), v.end());
+    std::lock_guard<std::mutex> l(rt.mu);
+    --rt.inputCount;
+  }
+  delete cn;
+}
+
 }  // namespace
 
 bool StartServer(QueueManager& qm, const std::string& queue, const char* applName, AnswerFn answer) {
   std::shared_ptr<QueueRuntime> rt;
+  Connection* cn = nullptr;
   {
     std::lock_guard<std::mutex> lock(qm.mu);
     MqObject* q = LocalQueue(qm, queue);
     if (!q) return false;
     rt = q->rt;
-    Connection* cn = ServerConnection(qm, applName);
+    cn = ServerConnection(qm, applName);
     auto h = std::make_unique<ObjHandle>();
     h->hobj = cn->nextHobj++;
     h->objType = MQOT_Q;
@@ -168,9 +183,10 @@ bool StartServer(QueueManager& qm, const std::string& queue, const char* applNam
     std::lock_guard<std::mutex> l(rt->mu);
     ++rt->inputCount;
   }
-  std::thread([&qm, rt, applName, answer = std::move(answer)] {
+  std::thread([&qm, rt, cn, applName, answer = std::move(answer)] {
     StoredMessage m;
-    while (TakeRequest(qm, *rt, &m)) Process(qm, m, applName, answer);
+    while (TakeRequest(qm, *rt, &m))
+      if (!Process(qm, m, applName, answer)) return EndServer(qm, cn, *rt);
   }).detach();
   return true;
 }

@@ -15,6 +15,7 @@
 #include <sstream>
 
 #include "mqsc/exec.h"
+#include "pylo/pylo.h"
 #include "qmgr/cmdserver.h"
 #include "qmgr/defaults.h"
 #include "qmgr/persist.h"
@@ -195,6 +196,7 @@ QueueManager* FindQueueManager(const std::string& wanted) {
   QueueManager* raw = qm.get();
   reg[name] = std::move(qm);
   StartCommandServer(*raw);
+  StartEventProcessor(*raw);
   return raw;
 }
 

@@ -198,9 +198,9 @@ Response ParseResponse(const std::string& buf) {
   return r;
 }
 
-std::vector<Response> Conn::Send(const std::string& data, const char* format) {
+std::vector<Response> Conn::Send(const std::string& data, const char* format, const std::string& queue) {
   MQBYTE msgId[24];
-  Request(data, format, msgId);
+  Request(data, format, msgId, queue);
   std::vector<Response> out;
   for (;;) {
     std::string buf;

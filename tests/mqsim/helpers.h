@@ -62,7 +62,8 @@ class Conn {
   MQHCONN h = MQHC_UNUSABLE_HCONN;
   MQLONG reason = 0;
   // Sends raw command message data and collects the replies up to MQCFC_LAST.
-  std::vector<Response> Send(const std::string& data, const char* format = MQFMT_ADMIN);
+  std::vector<Response> Send(const std::string& data, const char* format = MQFMT_ADMIN,
+                             const std::string& queue = "SYSTEM.ADMIN.COMMAND.QUEUE");
   // Puts a request to the command queue (or another queue); *msgId gets its MsgId.
   void Request(const std::string& data, const char* format, MQBYTE* msgId,
                const std::string& queue = "SYSTEM.ADMIN.COMMAND.QUEUE");
