@@ -43,6 +43,15 @@ void fnRefresh(void* console) {
   std::fflush(stdout);
 }
 
+int fnEndEvaluation(ExpContext* e, int rc, char** error) {
+  if (!rc) {
+    *error = e->error;
+    e->error = nullptr;
+  }
+  expDeleteExpression(&e);
+  return rc;
+}
+
 void fnRuntimeError(void* console, const char* statement, const char* message) {
   if (gHooks && gHooks->runtimeError && console) {
     gHooks->runtimeError(console, statement, message);
@@ -56,14 +65,7 @@ namespace {
 // Without a console: a parse with the script operators and no variables.
 int evaluateAlone(const char* text, int length, int base, uint32_t flags, Lexeme* value, char** error) {
   ExpContext* e = expParseExpression(text, length, base, flags, StatementOperators, nullptr, nullptr, nullptr, error);
-  if (!e) return 0;
-  int rc = expEvaluateExpression(e, value);
-  if (!rc) {
-    *error = e->error;
-    e->error = nullptr;
-  }
-  expDeleteExpression(&e);
-  return rc;
+  return e ? fnEndEvaluation(e, expEvaluateExpression(e, value), error) : 0;
 }
 
 }  // namespace

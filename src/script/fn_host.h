@@ -70,6 +70,9 @@ void fnShowLine(ExpContext* ctx, uint32_t type, const char* format, ...)
 void fnShowConsoleLine(void* console, uint32_t type, const char* text, int length);
 // Asks the console to bring its output up to date.
 void fnRefresh(void* console);
+// Ends the evaluation of a parsed expression: on failure (rc 0) its message
+// moves to *error; the expression is deleted; rc is returned.
+int fnEndEvaluation(ExpContext* e, int rc, char** error);
 // Reports a failing statement through the executor's run-time error report (an
 // error line when there is none).
 void fnRuntimeError(void* console, const char* statement, const char* message);

@@ -58,14 +58,7 @@ void runtimeError(void* c, const char* statement, const char* message) {
 int evaluate(void* c, const char* text, int length, int base, uint32_t flags, Lexeme* value, char** error) {
   CslConsole* ctx = console(c);
   ExpContext* e = cmdParseExpression(ctx, text, length, base, flags, error);
-  if (!e) return 0;
-  int rc = cmdEvaluate(ctx, e, value);
-  if (!rc) {
-    *error = e->error;
-    e->error = nullptr;
-  }
-  expDeleteExpression(&e);
-  return rc;
+  return e ? fnEndEvaluation(e, cmdEvaluate(ctx, e, value), error) : 0;
 }
 
 // Assignments update the variable where the frames hold it.

@@ -42,14 +42,7 @@ inline int evaluate(void* c, const char* text, int length, int base, uint32_t fl
   ExpUserContext user{c, nullptr, nullptr};
   ExpContext* e = expParseExpression(text, length, base, flags, StatementOperators, exptest::lookup,
                                      exptest::userFunction, &user, error);
-  if (!e) return 0;
-  int rc = expEvaluateExpression(e, value);
-  if (!rc) {
-    *error = e->error;
-    e->error = nullptr;
-  }
-  expDeleteExpression(&e);
-  return rc;
+  return e ? fnEndEvaluation(e, expEvaluateExpression(e, value), error) : 0;
 }
 
 inline int setVariable(void*, const char* name, int length, const Lexeme* value) {
