@@ -57,7 +57,7 @@ int walk(ExpContext* ctx, const Lexeme* reference, FnScope scope, Visit visit) {
   if (!hooks) return 0;
   auto trampoline = [](void* argument, const FnVariable* v) -> int {
     Name n;
-    if (!decode(v->name, v->length, &n)) return 1;  // not an element of this array
+    if (!decode(v->name, v->length, &n)) return 1;  // a damaged internal name: passed over
     return (*static_cast<Visit*>(argument))(*v, n) ? 1 : 0;
   };
   return hooks->walkVariables(ctx->user.console, reference->pointer, lexLength(reference), scope,
@@ -202,7 +202,7 @@ int moveRow(ExpContext* ctx, const Lexeme* reference, int subscripts, const Cell
 // row subscripts as they were.
 int sortRows(ExpContext* ctx, const Lexeme* reference, const Cell* cells, int n, int subscripts, int32_t column,
              bool descending) {
-  Row* rows = static_cast<Row*>(CSGetMem(sizeof(Row) * static_cast<size_t>(n) * 2 + 1, "SORTARR"));
+  Row* rows = static_cast<Row*>(CSGetMem(sizeof(Row) * static_cast<size_t>(n) * 2, "SORTARR"));
   if (!rows) return expError(ctx, 0, "Failed to allocate sort array.");
   int nRows = 0;
   for (int i = 0; i < n; i++) {
@@ -235,11 +235,11 @@ int sortArray(ExpContext* ctx, const ExpOperator* op, Lexeme* parameters, Lexeme
   int64_t column = count == 2 ? expGetLexAsInt(&parameters[1]) : 1;
   int32_t highest = 0;
   for (int i = 0; i < n; i++) highest = std::max(highest, cells[i].column);
-  int rc = 1;
-  if (subscripts == 2 && (column < 1 || column > highest)) {
+  int rc = 1;  // an empty array is sorted already
+  if (n && subscripts == 2 && (column < 1 || column > highest)) {
     rc = expError(ctx, 0, "Sort index %lld passed to sort function() beyond bounds of array %.*s.",
                   static_cast<long long>(column), lexLength(&parameters[0]), parameters[0].pointer);
-  } else {
+  } else if (n) {
     rc = sortRows(ctx, &parameters[0], cells, n, subscripts, subscripts == 2 ? static_cast<int32_t>(column) : 0,
                   descending);
   }
