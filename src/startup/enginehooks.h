@@ -23,3 +23,5 @@ int mqtCmdConnect(CslConsole* ctx, ConnectionDef* def);
 // Disconnects def; 0 when it was not connected ("Not currently connected."
 // only with announce), else 1.
 int mqtCmdDisconnect(CslConsole* ctx, ConnectionDef* def, int announce);
+// The request thread ends: the engine lets go of what it kept for it.
+void mqtEndRequestThread(ConnectionDef* def);

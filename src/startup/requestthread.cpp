@@ -13,12 +13,17 @@ namespace {
 constexpr uint32_t kOutstandingWaitMs = 10000;
 constexpr uint32_t kIdleWaitMs = 600000;
 
-// Disconnects, completes whatever is outstanding so that no waiter hangs, and
-// marks the thread ended; the record may be freed once the id is 0.
-void endThread(CslConsole* ctx, ConnectionDef* def) {
+// A record retired while the thread waited: disconnects and completes whatever
+// is outstanding so that no waiter hangs.
+void retire(CslConsole* ctx, ConnectionDef* def) {
   mqtCmdDisconnect(ctx, def, 0);
   ctx->dispatch.lastReason = MQRC_Q_MGR_NOT_AVAILABLE;
   cslCompleteRequests(ctx, def);
+}
+
+// Marks the thread ended; the record may be freed once the id is 0.
+void endThread(ConnectionDef* def) {
+  mqtEndRequestThread(def);
   def->requestThreadId = 0;
 }
 
@@ -58,7 +63,10 @@ void* MQPutThread(void* argument) {
   for (;;) {
     bool outstanding = ctx->dispatch.submitted.load() > ctx->dispatch.firstReply.load();
     CSWaitEvent(&def->requestEvent, outstanding ? kOutstandingWaitMs : kIdleWaitMs);
-    if (def->stop.load()) break;
+    if (def->stop.load()) {
+      retire(ctx, def);
+      break;
+    }
     reportSlowness(ctx);
     if (uint32_t number = newRequest(ctx, def, taken)) {
       taken = number;
@@ -66,6 +74,6 @@ void* MQPutThread(void* argument) {
       if (def->stop.load() && !cslConnected(def)) break;
     }
   }
-  endThread(ctx, def);
+  endThread(def);
   return nullptr;
 }
