@@ -70,11 +70,6 @@ TEST(Executor, FunctionsAndFrames) {
       {"func s()\nvar t\n@t = 'text'\nreturn @t\nendfunc\nprint s()\nprint @t",
        "text\nRuntime error: print @t\nFile Location: Line 7 of file:'test.tlx'\n"
        "Error Message: Variable '@t' is not defined in the current scope."},
-      {"func r(n)\nreturn r(@n + 1)\nendfunc\nprint r(1)",
-       "Function 'r' not called: calls are nested more than 1000 deep\n0"},
-      {"func c(n)\nc(@n + 1)\nendfunc\nc(1)",
-       "Runtime error: c(@n + 1)\nFile Location: Line 2 of file:'test.tlx'\n"
-       "Error Message: Function 'c' not called: calls are nested more than 1000 deep"},
       // A goto leaves both loops and goes on after them.
       {"func g()\n@i = 0\nwhile (@i < 5)\n@i = @i + 1\n@j = 0\nwhile (@j < 5)\n@j = @j + 1\n"
        "if (@j = 2)\ngoto out\nendif\nendwhile\nendwhile\nprint 'not here'\nlabel out\n"
@@ -86,6 +81,24 @@ TEST(Executor, FunctionsAndFrames) {
       {"func g()\nwhile (1)\nwhile (1)\nreturn 'inner'\nendwhile\nendwhile\nendfunc\nprint g()", "inner"},
   };
   runCases(cases, std::size(cases));
+}
+
+// Functions that recurse without end are stopped at a depth limit, or earlier
+// when the stack would not hold more calls; the message names the function.
+TEST(Executor, RecursionWithoutEndIsStopped) {
+  const char* script = "func r(n)\nreturn r(@n + 1)\nendfunc\nprint r(1)\nfunc c(n)\nc(@n + 1)\nendfunc\nc(1)";
+  Host h;
+  h.runFile(script);
+  std::vector<std::string> lines = h.shown();
+  ASSERT_EQ(lines.size(), 5u) << h.output();
+  EXPECT_EQ(lines[0].rfind("Function 'r' not called: calls are nested ", 0), 0u) << lines[0];
+  EXPECT_EQ(lines[1], "0");
+  EXPECT_EQ(lines[4].rfind("Error Message: Function 'c' not called: calls are nested ", 0), 0u) << lines[4];
+
+  Host small;
+  small.ctx->script.stackBudget = 256 * 1024;
+  small.runFile(script);
+  EXPECT_EQ(small.shown().at(0), "Function 'r' not called: calls are nested too deeply for the stack");
 }
 
 TEST(Executor, VariablesAndSystemVariables) {
