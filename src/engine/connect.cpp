@@ -45,6 +45,7 @@ bool loadApi(Connect& c) {
     c.ctx->dispatch.lastReason = MQRC_INSTALLATION_MISSING;
     mqtError(c.ctx, c.request, client ? "Can not find IBM MQ Client on this machine"
                                       : "Can not find IBM MQ Server on this machine");
+    cslSetStatus(c.ctx, CSL_ST_CONNECT_FAILED);
     return false;
   }
   c.s->api = api;

@@ -13,11 +13,14 @@
 
 namespace {
 
-// Where the replies of one request go.
+// Where the replies of one request go.  In line mode, where output is written
+// as it comes, they follow whatever was written last; otherwise they stay
+// together under their request.
 struct ReplyTarget {
   CslConsole* ctx;
+  uint32_t request;
   CslLine* echo;  // the request's echo line
-  CslLine* last;  // the request's newest line
+  CslLine* last;  // the line the next reply follows, null for the newest
   bool failed;
 };
 
@@ -27,9 +30,9 @@ void addText(ReplyTarget& t, const char* text, int length) {
     const char* end = static_cast<const char*>(std::memchr(text, '\n', static_cast<size_t>(length)));
     int line = end ? static_cast<int>(end - text) : length;
     int shown = line > 0 && text[line - 1] == '\r' ? line - 1 : line;
-    if (CslLine* added = cslAddReply(t.ctx, t.echo, t.last, text, shown, CSL_LT_REPLYTEXT, 0)) {
-      t.last = added;
-    }
+    CslLine* added = cslAddReply(t.ctx, t.echo, t.last, text, shown, CSL_LT_REPLYTEXT,
+                                 static_cast<int32_t>(t.request));
+    if (added && t.last) t.last = added;
     int used = end ? line + 1 : line;
     text += used;
     length -= used;
@@ -37,12 +40,12 @@ void addText(ReplyTarget& t, const char* text, int length) {
 }
 
 // The texts of a PCF response; true on its last-message bit.
-bool pcfReply(ReplyTarget& t, uint32_t request, const MQMD* md, const MQBYTE* data, MQLONG length) {
+bool pcfReply(ReplyTarget& t, const MQMD* md, const MQBYTE* data, MQLONG length) {
   MQPCFCursor c;
   MQLONG command, cc, reason;
   MQPCFQueryHeader(&c, md->CodedCharSetId, data, length, &command, &cc, &reason);
   if (cc != MQCC_OK) {
-    mqtError(t.ctx, request, "Command processing RC(%ld) %s", static_cast<long>(reason),
+    mqtError(t.ctx, t.request, "Command processing RC(%ld) %s", static_cast<long>(reason),
              mqtReasonText(reason));
     cslSetStatus(t.ctx, CSL_ST_MQ_FAILED);
     t.failed = true;
@@ -118,10 +121,11 @@ void finish(CslConsole* ctx, const CslLine* echo, bool failed) {
 int mqtReplyMQSC(CslConsole* ctx, ConnectionDef* def, void*, uint32_t request, MQMD* md,
                  MQBYTE* data, MQLONG length) {
   CslScreenGuard guard(ctx);
-  ReplyTarget t{ctx, nullptr, nullptr, false};
+  ReplyTarget t{ctx, request, nullptr, nullptr, false};
   if (!findRequest(ctx, request, &t)) return 1;
+  if (cslLineMode(ctx)) t.last = nullptr;
   bool complete = isTextFormat(ctx, def, md) ? textReply(t, data, length)
-                                             : pcfReply(t, request, md, data, length);
+                                             : pcfReply(t, md, data, length);
   if (complete) finish(ctx, t.echo, t.failed);
   return complete;
 }
