@@ -154,13 +154,25 @@ struct ResponseCopy {
   std::string text;
 };
 
-// Copies of the replies of a request that carry attributes, in reply order.
+// The responses of a request that carry attributes, in reply order, as copies.
+// A response is a reply line that starts in the first column (its message) with
+// the indented lines that follow it, joined by line ends.
 std::vector<ResponseCopy> collectResponses(CslConsole* ctx, CslLine* request) {
   std::vector<ResponseCopy> responses;
+  std::string text;
+  auto finish = [&] {
+    if (cmdResponseHasAttributes(text.data(), static_cast<int>(text.size()))) responses.push_back({text});
+    text.clear();
+  };
   CslScreenGuard guard(ctx);
-  for (CslLine* l = request->next; l; l = l->next)
-    if (l->owner == request && cmdResponseHasAttributes(l->text, l->length))
-      responses.push_back({std::string(l->text, static_cast<size_t>(l->length))});
+  for (CslLine* l = request->next; l; l = l->next) {
+    if (l->owner != request) continue;
+    bool continues = l->length > 0 && (l->text[0] == ' ' || l->text[0] == '\t');
+    if (!continues && !text.empty()) finish();
+    if (!text.empty()) text += '\n';
+    text.append(l->text, static_cast<size_t>(l->length));
+  }
+  finish();
   return responses;
 }
 
