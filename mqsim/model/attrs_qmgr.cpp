@@ -38,7 +38,7 @@ const AttrDef kQMgrAttrs[] = {
     {"CLWLUSEQ", K::Enum, S, 0, 0, "LOCAL", "LOCAL|ANY", 0, 0},
     {"CMDEV", K::Enum, S, 0, 0, "DISABLED", "DISABLED|ENABLED|NODISPLAY", 0, 0},
     {"CMDLEVEL", K::Int, RO | kLive, 0, 0, "942", nullptr, 0, 0},
-    {"COMMANDQ", K::Str, RO, 0, 0, "SYSTEM.ADMIN.COMMAND.QUEUE", nullptr, 0, 48},
+    {"COMMANDQ", K::Str, RO | kLive, 0, 0, "SYSTEM.ADMIN.COMMAND.QUEUE", nullptr, 0, 48},
     {"CONFIGEV", K::Enum, S, 0, 0, "DISABLED", ED, 0, 0},
     {"CONNAUTH", K::Str, S, 0, 0, "SYSTEM.DEFAULT.AUTHINFO.IDPWOS", nullptr, 0, 48},
     {"CRDATE", K::Date, RO, 0, 0, "", nullptr, 0, 10},

@@ -27,6 +27,8 @@ struct Cmd {
   void Syntax(size_t at);
   void Fail(MQLONG reason, std::string text);
   void Ok(std::string text);
+  // One object of a DISPLAY, with the message line that heads it.
+  void Detail(const Record& r, const Selection& sel, std::string_view header) { sink.Detail(r, sel, header); }
   void NotFound(const std::string& what);
 };
 

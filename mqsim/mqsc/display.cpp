@@ -1,5 +1,6 @@
 // DISPLAY of stored objects (queues of every type, channels, namelists ...) and
 // of the queue manager: generic names, attribute lists, ALL and WHERE.
+#include <algorithm>
 #include <cstdio>
 
 #include "mqi/mqi.h"
@@ -17,6 +18,7 @@ std::string_view LiveValue(const QueueManager& qm, const MqObject& o, const Attr
   if (n == "NAMCOUNT") return r->Own(std::to_string(SplitComma(o.Get("NAMES")).size()));
   if (n == "CMDLEVEL") return r->Own(std::to_string(qm.cmdLevel));
   if (n == "PLATFORM") return qm.platform == MQPL_ZOS ? "MVS" : "UNIX";
+  if (n == "COMMANDQ") return CommandQueueName(qm);
   if (!o.rt) return a.dflt;
   std::lock_guard<std::mutex> l(o.rt->mu);
   int v = n == "CURDEPTH" ? o.rt->Depth() : n == "IPPROCS" ? o.rt->inputCount : o.rt->outputCount;
@@ -61,6 +63,30 @@ bool TypeFilter(Cmd& c, uint32_t* mask, const char** skip) {
   return true;
 }
 
+// The width z/OS gives a value: names and texts their longest, keywords 10
+// (a queue's type 8), bare keywords their longest form, numbers 10.
+uint16_t FixedWidth(const AttrDef& a) {
+  switch (a.kind) {
+    case AttrKind::Name:
+    case AttrKind::Str: return static_cast<uint16_t>(a.maxv);
+    case AttrKind::Type: return std::string_view(a.name) == "TYPE" ? 8 : 10;
+    case AttrKind::Flag: {
+      size_t longest = 0, run = 0;
+      for (const char* p = a.values; ; ++p) {
+        if (*p && *p != '|') { ++run; continue; }
+        longest = std::max(longest, run);
+        run = 0;
+        if (!*p) break;
+      }
+      return static_cast<uint16_t>(longest);
+    }
+    case AttrKind::List: return 48;
+    case AttrKind::Date:
+    case AttrKind::Time: return 0;
+    default: return 10;
+  }
+}
+
 }  // namespace
 
 void ObjectRecord(QueueManager& qm, const MqObject& o, Record* r) {
@@ -77,6 +103,7 @@ void ObjectRecord(QueueManager& qm, const MqObject& o, Record* r) {
     else if ((a.flags & kSecret) && !value.empty()) value = "********";
     Field& f = r->Add(a.name, value, a.kind == AttrKind::Int);
     f.key = (a.flags & kKey) != 0;
+    f.width = FixedWidth(a);
     if (a.kind == AttrKind::Flag) f.kind = FieldKind::Word;
     if (a.kind == AttrKind::List) f.kind = FieldKind::List;
   }
@@ -100,7 +127,7 @@ void RunDisplay(Cmd& c) {
   if (c.obj->target == Target::QMgr) {
     if (MqObject* q = c.qm.store.Find(ObjClass::QMgr, c.qm.name)) {
       ObjectRecord(c.qm, *q, &rec);
-      if (Passes(rec, sel.where)) return c.Ok(Render(rec, sel, header));
+      if (Passes(rec, sel.where)) return c.Detail(rec, sel, header);
     }
     return c.NotFound(c.qm.name);
   }
@@ -117,7 +144,7 @@ void RunDisplay(Cmd& c) {
     if (!subId.empty() && o.Get("SUBID") != subId) return true;
     ObjectRecord(c.qm, o, &rec);
     if (!Passes(rec, sel.where)) return true;
-    c.Ok(Render(rec, sel, header));
+    c.Detail(rec, sel, header);
     ++shown;
     return true;
   });

@@ -5,7 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "mqi/reasons.h"
 #include "mqi/types.h"
+#include "mqsc/record.h"
 
 namespace mqsim {
 
@@ -15,6 +17,10 @@ class ReplySink {
  public:
   virtual ~ReplySink() = default;
   virtual void Reply(MQLONG compCode, MQLONG reason, std::string text) = 0;
+  // One object of a DISPLAY: by default its runmqsc text.
+  virtual void Detail(const Record& r, const Selection& sel, std::string_view header) {
+    Reply(MQCC_OK, MQRC_NONE, Render(r, sel, header));
+  }
 };
 
 // Runs one command.  *pcfCommand receives the PCF command code of its verb and

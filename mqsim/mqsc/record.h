@@ -2,6 +2,7 @@
 // attribute selection of a DISPLAY command, its WHERE filter, and the rendering
 // of a record into reply text.
 #pragma once
+#include <cstdint>
 #include <deque>
 #include <string>
 #include <string_view>
@@ -18,6 +19,7 @@ struct Field {
   bool key = false;        // shown in every display
   bool numeric = false;    // compared as a number in WHERE
   bool alone = false;      // takes a line by itself
+  uint16_t width = 0;      // the value's fixed width in z/OS replies (0: as long as it is)
 };
 
 struct Record {
@@ -26,7 +28,7 @@ struct Record {
   void Clear() { fields.clear(); owned.clear(); }
   std::string_view Own(std::string s) { owned.push_back(std::move(s)); return owned.back(); }
   Field& Add(std::string_view name, std::string_view value, bool numeric = false) {
-    fields.push_back(Field{name, value, FieldKind::Value, false, numeric, false});
+    fields.push_back(Field{name, value, FieldKind::Value, false, numeric, false, 0});
     return fields.back();
   }
   const Field* Find(std::string_view name) const;

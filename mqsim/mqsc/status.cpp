@@ -140,7 +140,7 @@ void RunQStatus(Cmd& c) {
     ++found;
     if (type == "QUEUE") {
       QueueStatusRecord(q, r);
-      if (Passes(r, sel.where)) c.Ok(Render(r, sel, kMsgQStatus)), ++shown;
+      if (Passes(r, sel.where)) c.Detail(r, sel, kMsgQStatus), ++shown;
       return true;
     }
     for (Connection* cn : c.qm.conns) {
@@ -150,7 +150,7 @@ void RunQStatus(Cmd& c) {
         bool in = h->options & (MQOO_INPUT_SHARED | MQOO_INPUT_EXCLUSIVE | MQOO_INPUT_AS_Q_DEF);
         if ((openType == "INPUT" && !in) || (openType == "OUTPUT" && !(h->options & MQOO_OUTPUT))) continue;
         HandleRecord(*cn, *h, r);
-        if (Passes(r, sel.where)) c.Ok(Render(r, sel, kMsgQStatus)), ++shown;
+        if (Passes(r, sel.where)) c.Detail(r, sel, kMsgQStatus), ++shown;
       }
     }
     return true;
@@ -211,7 +211,7 @@ void RunChStatus(Cmd& c) {
   for (Connection* cn : c.qm.conns) {
     if (!cn->client || !GenericMatch(c.name, cn->channel)) continue;
     ChannelStatusRecord(c.qm, *cn, r);
-    if (Passes(r, sel.where)) c.Ok(Render(r, sel, kMsgChStatus)), ++shown;
+    if (Passes(r, sel.where)) c.Detail(r, sel, kMsgChStatus), ++shown;
   }
   if (!shown) c.Fail(MQRCCF_CHL_STATUS_NOT_FOUND, kMsgChlStatusNotFound);
 }
@@ -286,13 +286,13 @@ void RunConn(Cmd& c) {
     if (!GenericMatch(c.name, cn->connId)) continue;
     if (type != "HANDLE") {
       ConnRecord(c.qm, *cn, r);
-      if (Passes(r, sel.where)) c.Ok(Render(r, sel, kMsgConn)), ++shown;
+      if (Passes(r, sel.where)) c.Detail(r, sel, kMsgConn), ++shown;
     }
     if (type == "CONN") continue;
     std::lock_guard<std::mutex> l(cn->hmu);
     for (auto& [id, h] : cn->handles) {
       ConnHandleRecord(*cn, *h, r);
-      if (Passes(r, sel.where)) c.Ok(Render(r, sel, kMsgConn)), ++shown;
+      if (Passes(r, sel.where)) c.Detail(r, sel, kMsgConn), ++shown;
     }
   }
   if (!shown) c.NotFound(c.name);
@@ -346,7 +346,7 @@ void RunQmStatus(Cmd& c) {
   r.Add("STARTTI", qm.startTime);
   r.Add("UNICLUS", "");
   if (!Passes(r, sel.where)) return c.NotFound(qm.name);
-  c.Ok(Render(r, sel, kMsgQmStatus));
+  c.Detail(r, sel, kMsgQmStatus);
 }
 
 void RunLsStatus(Cmd& c) {
@@ -367,7 +367,7 @@ void RunLsStatus(Cmd& c) {
     for (const char* n : {"DESCR", "TRPTYPE", "CONTROL", "IPADDR"}) r.Add(n, l.Get(n));
     r.Add("PORT", l.Get("PORT"), true);
     r.Add("BACKLOG", l.Get("BACKLOG"), true);
-    if (Passes(r, sel.where)) c.Ok(Render(r, sel, kMsgLsStatus)), ++shown;
+    if (Passes(r, sel.where)) c.Detail(r, sel, kMsgLsStatus), ++shown;
     return true;
   });
   if (!shown) c.NotFound(c.name);

@@ -16,16 +16,11 @@
 #include "mqsc/verbs.h"
 #include "qmgr/qmgr.h"
 #include "util/text.h"
+#include "zos/zos.h"
 
 namespace mqsim {
 
 namespace {
-
-// The queue the command server reads: SYSTEM.COMMAND.INPUT on z/OS (where
-// SYSTEM.ADMIN.COMMAND.QUEUE is an alias of it), SYSTEM.ADMIN.COMMAND.QUEUE elsewhere.
-const char* CommandQueue(const QueueManager& qm) {
-  return qm.platform == MQPL_ZOS ? "SYSTEM.COMMAND.INPUT" : "SYSTEM.ADMIN.COMMAND.QUEUE";
-}
 
 // The PCF command code of an MQSC text, for the reply headers.
 MQLONG CommandOfText(const std::string& text) {
@@ -89,6 +84,10 @@ bool Answer(QueueManager& qm, const StoredMessage& m, Responder& out) {
   bool zos = qm.platform == MQPL_ZOS;
   out.SetExtended(zos);
   if (AnswerPcf(qm, m, out)) return true;
+  if (zos && (memcmp(m.md.Format, MQFMT_STRING, 8) == 0 || memcmp(m.md.Format, MQFMT_NONE, 8) == 0)) {
+    AnswerZosText(qm, m, out);
+    return true;
+  }
   out.Next(0, MQCC_FAILED, MQRC_FORMAT_ERROR);
   out.Finish(0);
   return true;
@@ -193,8 +192,8 @@ bool StartServer(QueueManager& qm, const std::string& queue, const char* applNam
 
 void StartCommandServer(QueueManager& qm) {
   if (qm.settings.silent) return;  // a command server that is not running: requests stay queued
-  if (!StartServer(qm, CommandQueue(qm), "amqpcsea", Answer))
-    fprintf(stderr, "mqsim: %s has no %s; its command server does not run\n", qm.name.c_str(), CommandQueue(qm));
+  if (!StartServer(qm, CommandQueueName(qm), "amqpcsea", Answer))
+    fprintf(stderr, "mqsim: %s has no %s; its command server does not run\n", qm.name.c_str(), CommandQueueName(qm));
 }
 
 }  // namespace mqsim

@@ -112,4 +112,13 @@ const char* const kDefaultObjects[] = {
     nullptr,
 };
 
+const char* const kZosObjects[] = {
+    "DELETE QLOCAL(SYSTEM.ADMIN.COMMAND.QUEUE) PURGE",
+    "DEFINE QLOCAL(SYSTEM.COMMAND.INPUT) MAXDEPTH(3000) DESCR('WebSphere MQ Command Server input queue')",
+    "DEFINE QALIAS(SYSTEM.ADMIN.COMMAND.QUEUE) TARGET(SYSTEM.COMMAND.INPUT) "
+    "DESCR('Alias of the command server input queue')",
+    "DEFINE QMODEL(SYSTEM.COMMAND.REPLY.MODEL) DEFTYPE(PERMDYN) DESCR('Command server reply model queue')",
+    nullptr,
+};
+
 }  // namespace mqsim

@@ -85,6 +85,12 @@ struct QueueManager {
   bool loading = false;            // definitions are being read: no saving
 };
 
+// The queue the command server reads: SYSTEM.COMMAND.INPUT on z/OS (where
+// SYSTEM.ADMIN.COMMAND.QUEUE is an alias of it), SYSTEM.ADMIN.COMMAND.QUEUE elsewhere.
+inline const char* CommandQueueName(const QueueManager& qm) {
+  return qm.platform == MQPL_ZOS ? "SYSTEM.COMMAND.INPUT" : "SYSTEM.ADMIN.COMMAND.QUEUE";
+}
+
 // Finds a queue manager by name, loading or creating it on first use; an empty
 // name means the default (first of MQSIM_QMGRS).  Null when it does not exist.
 QueueManager* FindQueueManager(const std::string& name);

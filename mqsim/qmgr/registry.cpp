@@ -157,6 +157,8 @@ std::unique_ptr<QueueManager> Load(const std::string& name, int index) {
     CreateDefaults(*qm, index < 0 ? 0 : index);
   }
   ApplyIdentity(*qm);
+  if (qm->platform == MQPL_ZOS && !FindQueue(*qm, "SYSTEM.COMMAND.INPUT"))
+    for (const char* const* d = kZosObjects; *d; ++d) RunMqscQuiet(*qm, *d, nullptr);
   qm->loading = false;
   SaveDefinitions(*qm);
   return qm;

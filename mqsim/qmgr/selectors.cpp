@@ -91,6 +91,7 @@ bool SpecialValue(const QueueManager& qm, const MqObject& o, const Selector& s, 
     case MQCA_Q_MGR_NAME: return o.cls == ObjClass::QMgr && (*text = qm.name, true);
     case MQIA_PLATFORM: return *number = qm.platform, true;
     case MQIA_COMMAND_LEVEL: return *number = qm.cmdLevel, true;
+    case MQCA_COMMAND_INPUT_Q_NAME: return *text = CommandQueueName(qm), true;
     case MQCA_Q_NAME: return *text = o.name, true;
     case MQIA_Q_TYPE: return *number = QueueType(o.subtype), true;
     case MQIA_CURRENT_Q_DEPTH:

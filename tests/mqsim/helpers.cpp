@@ -168,7 +168,7 @@ Response ParseResponse(const std::string& buf) {
   Response r;
   MQCFH hdr;
   memcpy(&hdr, buf.data(), sizeof hdr);
-  r.command = hdr.Command; r.seq = hdr.MsgSeqNumber; r.control = hdr.Control;
+  r.type = hdr.Type; r.command = hdr.Command; r.seq = hdr.MsgSeqNumber; r.control = hdr.Control;
   r.compCode = hdr.CompCode; r.reason = hdr.Reason;
   size_t pos = sizeof hdr;
   for (MQLONG i = 0; i < hdr.ParameterCount && pos + 12 <= buf.size(); ++i) {

@@ -30,7 +30,7 @@ class EnvVar {
 MQLONG Connect(const std::string& qm, MQCNO* cno, MQHCONN* h);
 
 struct Response {
-  MQLONG command = 0, seq = 0, control = 0, compCode = 0, reason = 0;
+  MQLONG type = 0, command = 0, seq = 0, control = 0, compCode = 0, reason = 0;
   std::string text;                          // MQCACF_ESCAPE_TEXT
   std::vector<std::pair<MQLONG, MQLONG>> ints;         // (id, value)
   std::vector<std::pair<MQLONG, std::string>> strings; // (id, trimmed value)
