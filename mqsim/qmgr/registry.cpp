@@ -18,6 +18,7 @@
 #include "pylo/pylo.h"
 #include "qmgr/cmdserver.h"
 #include "qmgr/defaults.h"
+#include "qmgr/generate.h"
 #include "qmgr/persist.h"
 #include "qmgr/qmgr.h"
 #include "qmgr/shared.h"
@@ -155,6 +156,7 @@ std::unique_ptr<QueueManager> Load(const std::string& name, int index) {
     LoadDefinitions(*qm, text, file);
   } else {
     CreateDefaults(*qm, index < 0 ? 0 : index);
+    if (qm->settings.objects > 0) GenerateObjects(*qm, qm->settings.objects);
   }
   ApplyIdentity(*qm);
   if (qm->platform == MQPL_ZOS && !FindQueue(*qm, "SYSTEM.COMMAND.INPUT"))

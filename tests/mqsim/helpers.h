@@ -69,7 +69,7 @@ class Conn {
                const std::string& queue = "SYSTEM.ADMIN.COMMAND.QUEUE");
   // Gets the next reply to a request; the reason of the MQGET.
   MQLONG Reply(const MQBYTE* msgId, std::string* data, MQMD* md, MQLONG wait = 10000,
-               MQLONG bufLen = 1 << 20, MQLONG* dataLen = nullptr);
+               MQLONG bufLen = 8 << 20, MQLONG* dataLen = nullptr);
   std::vector<Response> Mqsc(const std::string& command);
   // The text of a single-reply MQSC command.
   std::string One(const std::string& command);
