@@ -41,7 +41,8 @@ void cmdIssueStatement(CslConsole* ctx, ScriptCommand* s) {
   st.issuing = s;
   uint32_t shown = ctx->run.consoleFlags & CSL_CF_ERROR_SHOWN;
   ctx->run.consoleFlags &= ~CSL_CF_ERROR_SHOWN;
-  cslIssueCommand(ctx, s->text);
+  if (st.commandHook) st.commandHook(ctx, s->text);
+  else cslIssueCommand(ctx, s->text);
   bool failed = (ctx->run.consoleFlags & CSL_CF_ERROR_SHOWN) != 0;
   ctx->run.consoleFlags |= shown;
   st.issuing = previous;
@@ -54,6 +55,10 @@ void cmdIssueStatement(CslConsole* ctx, ScriptCommand* s) {
 // processing; replies that come after the first one are waited for here, for at
 // most the response wait time.
 CslLine* cmdIssueForeachCommand(CslConsole* ctx, const char* text) {
+  if (ctx->script.commandHook) {
+    ctx->script.commandHook(ctx, text);
+    return nullptr;
+  }
   CslLine* echo = nullptr;
   if (!cslIssueMQCommand(ctx, text, 0, CSL_KIND_MQSC, 0, 0, 0, nullptr, &echo) || !echo) return nullptr;
   uint32_t request = static_cast<uint32_t>(echo->group);

@@ -139,15 +139,22 @@ bool terminatorFits(CslConsole* ctx, int kind, const char* word, int wordLength)
   return false;
 }
 
+// Adds the block statement with its bracketed header; found as findHeader says.
+ScriptCommand* addHeader(CslConsole* ctx, const CmdKeyword* keyword, const char* text, int length,
+                         const char** open, const char** close, int* found) {
+  *found = findHeader(text, length, keyword, open, close);
+  int headerLength = *found > 0 ? static_cast<int>(*close + 1 - text) : length;
+  return cmdAddCommand(ctx, keyword->kind, text, headerLength);
+}
+
 }  // namespace
 
 int cmdParseIfWhile(CslConsole* ctx, const CmdKeyword* keyword, int, const char* text, int length,
                     ScriptCommand** statement) {
   const char* open = nullptr;
   const char* close = nullptr;
-  int found = findHeader(text, length, keyword, &open, &close);
-  int headerLength = found > 0 ? static_cast<int>(close + 1 - text) : length;
-  ScriptCommand* s = cmdAddCommand(ctx, keyword->kind, text, headerLength);
+  int found = 0;
+  ScriptCommand* s = addHeader(ctx, keyword, text, length, &open, &close, &found);
   *statement = s;
   if (!s) return 1;
   if (found == 0) {
@@ -169,9 +176,8 @@ int cmdParseForLoop(CslConsole* ctx, const CmdKeyword* keyword, int, const char*
                     ScriptCommand** statement) {
   const char* open = nullptr;
   const char* close = nullptr;
-  int found = findHeader(text, length, keyword, &open, &close);
-  int headerLength = found > 0 ? static_cast<int>(close + 1 - text) : length;
-  ScriptCommand* s = cmdAddCommand(ctx, keyword->kind, text, headerLength);
+  int found = 0;
+  ScriptCommand* s = addHeader(ctx, keyword, text, length, &open, &close, &found);
   *statement = s;
   if (!s) return 1;
   if (!checkForHeader(ctx, keyword, found, open, close)) s->flags |= CMD_F_INERROR;

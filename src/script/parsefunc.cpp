@@ -207,7 +207,7 @@ CmdFuncDraft* startDraft(CslConsole* ctx, const char* name, int length) {
 }
 
 // Reads the body up to endfunc into the draft; the FUNC statement opens it.
-ScriptCommand* readBody(CslConsole* ctx, CmdFuncDraft* draft, const char* text, int length) {
+void readBody(CslConsole* ctx, CmdFuncDraft* draft, const char* text, int length) {
   CslScriptState& st = ctx->script;
   ScriptCommand* line = st.lastAdded;
   st.defining = draft;
@@ -226,7 +226,6 @@ ScriptCommand* readBody(CslConsole* ctx, CmdFuncDraft* draft, const char* text, 
   resolveGotos(ctx, draft);
   st.defining = nullptr;
   st.functionDepth = 0;
-  return func;
 }
 
 }  // namespace
@@ -239,10 +238,10 @@ int cmdParseFunc(CslConsole* ctx, const CmdKeyword* keyword, int, const char* te
     return 1;
   }
   const char* end = text + length;
-  const char* cursor = text + std::strlen(keyword->name);
+  const char* cursor = nullptr;
   const char* name = nullptr;
   int nameLength = 0;
-  if (getlexd(&cursor, end, 0, &name, &nameLength) != 0) {
+  if (!cmdNameAfterKeyword(keyword, text, length, &name, &nameLength, &cursor)) {
     cmdAddError(ctx, "Expected function name after 'func'");
     return 1;
   }
@@ -264,9 +263,10 @@ int cmdParseFunc(CslConsole* ctx, const CmdKeyword* keyword, int, const char* te
     cmdDiscardDraft(draft);
     return 1;
   }
-  uint32_t errors = ctx->script.parseError;
+  // The definition is no statement of the enclosing list: none is handed back.
+  int32_t errors = ctx->script.parseError;
   ctx->script.parseError = 0;
-  *statement = readBody(ctx, draft, text, length);
+  readBody(ctx, draft, text, length);
   if (ctx->script.parseError) draft->failed = 1;
   ctx->script.parseError |= errors;
   keepDraft(ctx, draft);

@@ -102,6 +102,10 @@ ScriptCommand* cmdInnermostBlock(CslConsole* ctx);
 // Reads the body of the block opened by opener up to a terminator: the
 // terminator, or null at the end of input.
 ScriptCommand* cmdReadBlock(CslConsole* ctx, ScriptCommand* opener);
+// The first token after the keyword of a command text: 1 with it, 0 when there
+// is none; *after is left behind it.
+int cmdNameAfterKeyword(const CmdKeyword* keyword, const char* text, int length, const char** name,
+                        int* nameLength, const char** after);
 // The name after a statement's keyword (LABEL, GOTO).
 const char* cmdStatementName(const ScriptCommand* statement, int* length);
 // cmdIsLanguageConstruct for a counted text.

@@ -152,6 +152,12 @@ int cmdValidName(const char* name, int length) {
   return 1;
 }
 
+int cmdNameAfterKeyword(const CmdKeyword* keyword, const char* text, int length, const char** name,
+                        int* nameLength, const char** after) {
+  *after = text + std::strlen(keyword->name);
+  return getlexd(after, text + length, 0, name, nameLength) == 0 ? 1 : 0;
+}
+
 const char* cmdStatementName(const ScriptCommand* s, int* length) {
   const char* cursor = s->text;
   const char* end = s->text + s->length;
@@ -208,10 +214,10 @@ int cmdParseLabelGoto(CslConsole* ctx, const CmdKeyword* keyword, int, const cha
     return 1;
   }
   const char* end = text + length;
-  const char* cursor = text + std::strlen(keyword->name);
+  const char* cursor = nullptr;
   const char* name = nullptr;
   int nameLength = 0;
-  if (getlexd(&cursor, end, 0, &name, &nameLength) != 0) {
+  if (!cmdNameAfterKeyword(keyword, text, length, &name, &nameLength, &cursor)) {
     cmdAddError(ctx, "Expected label name after '%s' keyword.", keyword->name);
     return 1;
   }

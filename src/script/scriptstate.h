@@ -90,4 +90,6 @@ struct CslScriptState {
   int32_t hiddenRun;              // hidden echoes added in a row
   int32_t debugActive;            // the debugger shows statements itself
   void (*debugHook)(CslConsole* ctx);  // called before each statement, when set
+  // Takes the commands of COMMAND statements instead of the dispatcher, when set.
+  void (*commandHook)(CslConsole* ctx, const char* text);
 };

@@ -264,7 +264,10 @@ int cslStatementVariableLookup(ExpContext* e, Lexeme* contextItem, Lexeme* varia
   return expError(e, 0, "Variable '%s' is not defined in the current scope.", shown);
 }
 
-int cmdExpressionCopies(const ExpContext* e) { return e->user.spare == kCopies ? 1 : 0; }
+// Cached expressions are the texts of EVAL, which may call user functions too.
+int cmdExpressionCopies(const ExpContext* e) {
+  return e->user.spare == kCopies || (e->flags & EXP_CACHED) ? 1 : 0;
+}
 
 void cmdMarkCopies(ExpContext* e) {
   for (const Lexeme* item = e->outputHead; item; item = item->next) {
