@@ -127,14 +127,18 @@ bool handleReply(GetLoop& g, MQMD* md, MQLONG length) {
   return g.synchronous() && c.request == g.wanted;
 }
 
-// One MQGET; the reason, with the data length in *length.
+// One MQGET; the reason, with the data length in *length.  A message too long
+// for the area is a warning (it stays on the queue); other warnings, such as a
+// message that could not be converted, still deliver it.
 MQLONG getOne(GetLoop& g, MQMD* md, MQGMO* gmo, MQLONG* length) {
   MQLONG cc, reason;
   std::memset(md->MsgId, 0, sizeof md->MsgId);
   std::memset(md->CorrelId, 0, sizeof md->CorrelId);
-  g.s->api->MQGET(g.hconn, g.hobj, md, gmo, g.s->replyCapacity - 1, g.s->replyArea, length,
-                  &cc, &reason);
-  return cc == MQCC_FAILED ? reason : MQRC_NONE;
+  MQLONG room = g.s->replyCapacity - 1;
+  g.s->api->MQGET(g.hconn, g.hobj, md, gmo, room, g.s->replyArea, length, &cc, &reason);
+  if (cc == MQCC_FAILED || reason == MQRC_TRUNCATED_MSG_FAILED) return reason;
+  if (*length > room) *length = room;
+  return MQRC_NONE;
 }
 
 }  // namespace

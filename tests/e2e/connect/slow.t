@@ -1,0 +1,36 @@
+# A slow command server: the first command times out waiting, and the next one
+# is refused while the first has had no reply; the late reply still appears,
+# and once it has come commands are taken again.
+=== args
+-x -i {TMP}/commands.tlx
+=== env
+MQSIM_REPLY_DELAY=3000
+=== file commands.tlx
+=set respwait(1)
+=conn qm(QM1)
+dis qmgr qmname
+dis qmgr qmname
+wait(4)
+=set respwait(10)
+dis qmgr qmname
+=== stdout
+TAMLO - Version 1.0.0
+[hh:mm:ss] =set respwait(1)
+respwait setting changed
+[hh:mm:ss] =conn qm(QM1)
+Connected to 'QM1'
+[hh:mm:ss] dis qmgr qmname
+Timed out waiting for response
+[hh:mm:ss] dis qmgr qmname
+Previous command has not completed yet
+AMQ8408I: Display Queue Manager details.
+   QMNAME(QM1)
+[hh:mm:ss] =set respwait(10)
+respwait setting changed
+[hh:mm:ss] dis qmgr qmname
+AMQ8408I: Display Queue Manager details.
+   QMNAME(QM1)
+Disconnected from 'QM1'
+MQSC Command summary - Issued: 2 Success: 2 Fail: 0 
+=== status
+0
