@@ -4,7 +4,8 @@
 // that only applies command substitution, so nothing reaches a queue manager or
 // the local commands; inputs that name the functions acting outside the program
 // (SYSTEM, FOPEN, WAIT, GETKEY) are skipped; a run ends after a number of
-// statements, so that loops without end finish.
+// statements, so that loops without end finish.  Whatever a run allocates must
+// be freed when the script state goes: a block left over stops the fuzzer.
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -14,7 +15,9 @@
 #include <cstring>
 #include <string>
 
+#include "common/memory.h"
 #include "common/text.h"
+#include "script/expression.h"
 #include "script/reader.h"
 #include "startup/console.h"
 #include "startup/startup.h"
@@ -61,6 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
   if (text.find('\0') != std::string::npos || actsOutside(text)) return 0;
   CslConsole* ctx = console();
+  int blocks = CSGetMemCounters().blocks;
   FILE* file = fmemopen(text.data(), text.size(), "r");
   if (!file) return 0;
   ReadContext main;
@@ -90,5 +94,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ctx->script = CslScriptState{};
   ctx->run.exitRequested = ctx->run.abandonInput = 0;
   cslEmptySection(ctx, CSL_SCN_OUTPUT);
+  expClearCache();
+  if (CSGetMemCounters().blocks != blocks) {
+    std::fprintf(stderr, "%d blocks left allocated\n", CSGetMemCounters().blocks - blocks);
+    std::abort();
+  }
   return 0;
 }

@@ -242,6 +242,7 @@ int cmdImportFile(CslConsole* ctx, FILE* file, const char* fileName, const char*
   st.context = &rc;
   int parsed = cmdParseFile(ctx);
   st.context = enclosing;
+  rc.insertion = nullptr;  // the statements it pointed at may go before the context does
   cmdCloseContext(&rc);
   cmdSettleDrafts(&rc.drafts, parsed);
   if (!parsed) {

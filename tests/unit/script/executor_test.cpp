@@ -221,3 +221,55 @@ TEST(Executor, NothingIsLeftAllocated) {
 }
 
 }  // namespace
+
+namespace {
+
+struct EchoCase {
+  const char* script;
+  CmdEcho echo;
+  const char* expected;
+};
+
+// The seven echo settings decide what a run shows of its statements.
+TEST(Echo, SettingsOfTheReadContext) {
+  const CmdEcho standard{1, 1, 0, 0, 1, 1, 0};
+  CmdEcho lang = standard, quiet = standard, func = standard, blank = standard, noCmds = standard;
+  lang.lang = 1;
+  quiet.input = 0;
+  func.func = 1;
+  blank.blank = 1;
+  noCmds.cmds = 0;
+  const char* functions = "func f()\ndis inside\n@x = 1\nendfunc\nf()\ndis outside";
+  const EchoCase cases[] = {
+      {"@a = 1\ndis x\nif (1)\nendif", standard, "dis x"},
+      {"@a = 1\ndis x\nif (1)\nendif", lang, "@a = 1\ndis x\nif (1)\nendif"},
+      {"@a = 1\ndis x", quiet, ""},
+      {"dis x", noCmds, ""},
+      {functions, standard, "dis outside"},
+      {functions, lang, "f()\ndis outside"},
+      {functions, func, "dis inside\ndis outside"},
+      {"dis a\n\ndis b", blank, "dis a\n\ndis b"},
+      {"dis a\n\ndis b", standard, "dis a\ndis b"},
+  };
+  for (const EchoCase& c : cases) {
+    Host h;
+    h.main.echo = c.echo;
+    h.runFile(c.script);
+    EXPECT_EQ(h.output(), c.expected) << c.script;
+  }
+}
+
+// Away from line mode a statement that is not echoed is kept hidden, but a loop
+// keeps no more of them in a row than the history holds.
+TEST(Echo, HiddenStatementsOfALoopAreBounded) {
+  Host h;
+  h.ctx->display.flags = 0;
+  h.ctx->set.history = 50;
+  h.runFile("@i = 0\nwhile (@i < 1000)\n@i = @i + 1\nendwhile\n");
+  int hidden = 0;
+  for (CslLine* l = h.ctx->display.sections[CSL_SCN_OUTPUT].oldest; l; l = l->next)
+    if (l->type & CSL_LT_HIDDENREPLY) hidden++;
+  EXPECT_EQ(hidden, 50);
+}
+
+}  // namespace
