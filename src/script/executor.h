@@ -33,7 +33,8 @@ void cmdForgetCommand(CslConsole* ctx, ScriptCommand* statement);
 // check of the read context.
 void cmdIssueStatement(CslConsole* ctx, ScriptCommand* statement);
 // Issues a foreach command and waits for its reply: the echo line that carries
-// the replies, or null when it was not sent.
+// the replies (protected from purging until they are collected), or null when
+// it was not sent.
 CslLine* cmdIssueForeachCommand(CslConsole* ctx, const char* text);
 
 CmdFlow cmdExecuteWhile(CslConsole* ctx, ScriptCommand* statement);

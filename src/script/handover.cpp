@@ -6,6 +6,7 @@
 
 #include "console/lineout.h"
 #include "console/linestore.h"
+#include "console/locks.h"
 #include "script/executor.h"
 #include "script/reader.h"
 #include "startup/console.h"
@@ -53,7 +54,8 @@ void cmdIssueStatement(CslConsole* ctx, ScriptCommand* s) {
 
 // The reply set is complete when the request has been completed by the reply
 // processing; replies that come after the first one are waited for here, for at
-// most the response wait time.
+// most the response wait time.  The echo line is protected from purging until
+// the loop has read its replies.
 CslLine* cmdIssueForeachCommand(CslConsole* ctx, const char* text) {
   if (ctx->script.commandHook) {
     ctx->script.commandHook(ctx, text);
@@ -61,6 +63,11 @@ CslLine* cmdIssueForeachCommand(CslConsole* ctx, const char* text) {
   }
   CslLine* echo = nullptr;
   if (!cslIssueMQCommand(ctx, text, 0, CSL_KIND_MQSC, 0, 0, 0, nullptr, &echo) || !echo) return nullptr;
+  {
+    // The loop reads the replies under this line: it stays until they are read.
+    CslScreenGuard guard(ctx);
+    echo->flags |= CSL_LF_PROTECTED;
+  }
   uint32_t request = static_cast<uint32_t>(echo->group);
   time_t deadline = time(nullptr) + cslActiveResponseWaitTime(ctx);
   while (ctx->dispatch.completed.load() < request && time(nullptr) < deadline)

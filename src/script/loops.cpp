@@ -173,6 +173,7 @@ std::vector<ResponseCopy> collectResponses(CslConsole* ctx, CslLine* request) {
     text.append(l->text, static_cast<size_t>(l->length));
   }
   finish();
+  request->flags &= ~CSL_LF_PROTECTED;
   return responses;
 }
 

@@ -133,10 +133,19 @@ int readPlatform(CslConsole* ctx, Lexeme* r) {
 
 int readErrorFunc(CslConsole* ctx, Lexeme* r) { return viewText(r, ctx->script.errorFunction); }
 
+// The echo line of the last command while the store still holds it (old lines
+// are purged), else null.
+CslLine* lastCommandLine(CslConsole* ctx) {
+  CslLine* command = ctx->dispatch.commandLine;
+  for (CslLine* l = ctx->display.sections[CSL_SCN_OUTPUT].newest; l && command; l = l->prev)
+    if (l == command) return command;
+  return nullptr;
+}
+
 // The reply lines of the last command, one per line.
 int readLastCmdResp(CslConsole* ctx, Lexeme* r) {
   CslScreenGuard guard(ctx);
-  CslLine* command = ctx->dispatch.commandLine;
+  CslLine* command = lastCommandLine(ctx);
   size_t length = 0;
   for (CslLine* l = command ? command->next : nullptr; l; l = l->next)
     if (l->owner == command) length += static_cast<size_t>(l->length) + 1;
