@@ -32,6 +32,8 @@ void cmdForgetCommand(CslConsole* ctx, ScriptCommand* statement);
 // The hand-over of a COMMAND statement to the dispatcher, with the stop-on-error
 // check of the read context.
 void cmdIssueStatement(CslConsole* ctx, ScriptCommand* statement);
+// Makes the implicit connect that start-up recorded, when it is still pending.
+void cmdMakePendingConnect(CslConsole* ctx);
 // Issues a foreach command and waits for its reply: the echo line that carries
 // the replies (protected from purging until they are collected), or null when
 // it was not sent.

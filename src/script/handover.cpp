@@ -11,6 +11,7 @@
 #include "script/reader.h"
 #include "startup/console.h"
 #include "startup/dispatch.h"
+#include "startup/startup.h"
 
 namespace {
 
@@ -35,6 +36,12 @@ void stopOnFailure(CslConsole* ctx) {
 }
 
 }  // namespace
+
+void cmdMakePendingConnect(CslConsole* ctx) {
+  if (!(ctx->run.startupFlags & CSL_SU_CONNECT_PENDING)) return;
+  ctx->run.startupFlags &= ~CSL_SU_CONNECT_PENDING;
+  cslIssueLocalCommand(ctx, nullptr, InitialConnectCommand, CSL_KIND_INTERNAL);
+}
 
 void cmdIssueStatement(CslConsole* ctx, ScriptCommand* s) {
   CslScriptState& st = ctx->script;

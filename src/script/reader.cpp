@@ -12,6 +12,7 @@
 #include "console/linestore.h"
 #include "console/notices.h"
 #include "script/lexer.h"
+#include "script/executor.h"
 #include "script/parser.h"
 #include "script/scan.h"
 #include "startup/console.h"
@@ -223,6 +224,11 @@ int cmdReadFile(CslConsole* ctx, char** line) {
     return 0;
   }
   if (rc->interactive) {
+    // The console connects before its first prompt.
+    if (!rc->promptShown) {
+      rc->promptShown = 1;
+      cmdMakePendingConnect(ctx);
+    }
     cslFlushFileMode(ctx, CSL_SCN_OUTPUT, 1);
     std::fputs(">", stdout);
     std::fflush(stdout);

@@ -52,12 +52,15 @@ int readOs(CslConsole*, Lexeme* r) { return viewText(r, "PLINUX"); }
 int readSep(CslConsole*, Lexeme* r) { return viewText(r, "\x05"); }
 int readTime(CslConsole*, Lexeme* r) { return integer(r, static_cast<int64_t>(time(nullptr))); }
 
+// The queue manager names make the pending implicit connect first.
 int readQmgr(CslConsole* ctx, Lexeme* r) {
+  cmdMakePendingConnect(ctx);
   ConnectionDef* def = connection(ctx);
   return viewText(r, def ? def->administered : "");
 }
 
 int readConnQmgr(CslConsole* ctx, Lexeme* r) {
+  cmdMakePendingConnect(ctx);
   ConnectionDef* def = connection(ctx);
   return viewText(r, def ? def->connected : "");
 }

@@ -230,6 +230,8 @@ ConnectionDef* cslCurrentConnection(CslConsole*) { return nullptr; }
 int cslConnected(const ConnectionDef*) { return 0; }
 void cslScreenLock(CslConsole*, int*) {}
 void cslScreenUnlock(CslConsole*, int*) {}
+void cslIssueLocalCommand(CslConsole*, void*, const char*, int) {}
+const char* InitialConnectCommand = "";
 
 void cslIssueCommand(CslConsole* ctx, const char* text) {
   std::string command(text);
