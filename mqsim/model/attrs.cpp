@@ -9,7 +9,8 @@ namespace mqsim {
 const ClassDef& ClassOf(ObjClass cls) {
   static const ClassDef* const all[kClassCount] = {
       &kQueueClass,    &kChannelClass, &kNamelistClass, &kProcessClass,  &kTopicClass,
-      &kListenerClass, &kServiceClass, &kAuthInfoClass, &kSubClass,      &kQMgrClass};
+      &kListenerClass, &kServiceClass, &kAuthInfoClass, &kSubClass,      &kQMgrClass,
+      &kCommInfoClass, &kChlAuthClass, &kAuthRecClass,  &kPolicyClass};
   return *all[static_cast<int>(cls)];
 }
 

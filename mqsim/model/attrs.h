@@ -8,9 +8,10 @@
 namespace mqsim {
 
 enum class ObjClass : uint8_t {
-  Queue, Channel, Namelist, Process, Topic, Listener, Service, AuthInfo, Sub, QMgr
+  Queue, Channel, Namelist, Process, Topic, Listener, Service, AuthInfo, Sub, QMgr,
+  CommInfo, ChlAuth, AuthRec, Policy
 };
-constexpr int kClassCount = 10;
+constexpr int kClassCount = 14;
 
 enum class AttrKind : uint8_t {
   Name,   // the object's own name (first key item)
@@ -20,6 +21,7 @@ enum class AttrKind : uint8_t {
   Enum,   // one keyword of `values`
   Flag,   // bare keyword: values "SHARE|NOSHARE", the first meaning on
   List,   // comma-separated names, shown one per line (NAMES)
+  Multi,  // an item given and shown once per entry (a policy's RECIP); kept joined by kKeySeparator
   Date,   // yyyy-mm-dd stamp kept by the queue manager
   Time,   // hh.mm.ss stamp kept by the queue manager
 };
@@ -76,5 +78,8 @@ constexpr uint32_t CSDR = 1, CSVR = 2, CRCVR = 4, CRQSTR = 8, CCLNT = 16, CSVRCO
                    CCLUSSDR = 64, CCLUSRCVR = 128;
 // Authentication information subtypes.
 constexpr uint32_t AICRL = 1, AIOCSP = 2, AIIDPWOS = 4, AIIDPWLDAP = 8;
+// Channel authentication record subtypes.
+constexpr uint32_t CABLOCKUSER = 1, CABLOCKADDR = 2, CASSLPEERMAP = 4, CAADDRESSMAP = 8, CAUSERMAP = 16,
+                   CAQMGRMAP = 32;
 
 }  // namespace mqsim

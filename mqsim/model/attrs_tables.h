@@ -13,4 +13,8 @@ extern const ClassDef kListenerClass;
 extern const ClassDef kServiceClass;
 extern const ClassDef kAuthInfoClass;
 extern const ClassDef kSubClass;
+extern const ClassDef kCommInfoClass;
+extern const ClassDef kChlAuthClass;
+extern const ClassDef kAuthRecClass;
+extern const ClassDef kPolicyClass;
 }  // namespace mqsim

@@ -26,6 +26,17 @@ std::unique_ptr<MqObject> NewObject(ObjClass cls, uint32_t subtype, std::string 
   return obj;
 }
 
+std::string RecordKey(std::initializer_list<std::string_view> parts) {
+  std::string key;
+  bool first = true;
+  for (std::string_view p : parts) {
+    if (!first) key += kKeySeparator;
+    key += p;
+    first = false;
+  }
+  return key;
+}
+
 MqObject* ObjectStore::Find(ObjClass cls, const std::string& name) const {
   const Map& m = maps_[static_cast<int>(cls)];
   auto it = m.find(name);

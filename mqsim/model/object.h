@@ -1,6 +1,7 @@
 // Object definitions held by a simulated queue manager and the store that keeps
 // them in name order, one name space per object class.
 #pragma once
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -12,10 +13,14 @@ namespace mqsim {
 
 struct QueueRuntime;  // messages and handles of a local queue (qmgr/queue.h)
 
+// Separates the identifying values in the key of a record that is kept several
+// times under one name (channel authentication and authority records).
+constexpr char kKeySeparator = '\x1f';
+
 struct MqObject {
   ObjClass cls;
   uint32_t subtype = 1;          // subtype bit (QL, CSDR ... or 1)
-  std::string name;
+  std::string name;              // the store key: the name, or the record key
   std::vector<std::string> v;    // attribute values by table index, as displayed
   std::shared_ptr<QueueRuntime> rt;  // local queues only
 
@@ -23,7 +28,12 @@ struct MqObject {
   // Value of an attribute by keyword ("" when the class has no such attribute).
   const std::string& Get(std::string_view keyword) const;
   void Set(std::string_view keyword, std::string value);
+  // The name shown: the name of a record key.
+  std::string_view ShownName() const { return std::string_view(name).substr(0, name.find(kKeySeparator)); }
 };
+
+// The store key of a record: its name and identifying values.
+std::string RecordKey(std::initializer_list<std::string_view> parts);
 
 // A new object of the class with every attribute at its built-in default.
 std::unique_ptr<MqObject> NewObject(ObjClass cls, uint32_t subtype, std::string name);

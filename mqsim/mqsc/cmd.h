@@ -1,5 +1,7 @@
 // The state of one MQSC command while it runs, shared by the command handlers.
 #pragma once
+#include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "mqsc/exec.h"
@@ -22,6 +24,7 @@ struct Cmd {
   bool hasName = false;
   std::string name;      // object name, converted (generic allowed on DISPLAY)
   size_t first = 2;      // index in p.words of the first item after the object
+  MqObject* changed = nullptr;  // the object the command made or changed
 
   // Replies with the syntax error text, the segment ending at offset `at`.
   void Syntax(size_t at);
@@ -39,14 +42,26 @@ std::string ValidCommands();
 
 void RunDisplay(Cmd& c);
 void RunStatus(Cmd& c);
+// SET CHLAUTH, SET AUTHREC and SET POLICY; DELETE AUTHREC; DISPLAY of the records.
+void RunSet(Cmd& c);
+void RunDeleteAuthRec(Cmd& c);
+void RunRecordDisplay(Cmd& c);
+// DISPLAY CLUSQMGR, QCLUSTER and TCLUSTER.
+void RunClusterDisplay(Cmd& c);
 // Parses the selection items of a DISPLAY (attribute names, ALL, WHERE); names
 // are checked with `valid`, which returns the canonical name or "" when unknown.
 // Returns false after replying with a syntax error.
 template <class Valid>
 bool ParseSelection(Cmd& c, Selection* sel, Valid valid, const char* const* skip);
 
+// Parses the selection items of a DISPLAY whose items named in `filters`, when
+// they carry a value, choose the objects rather than name attributes to show.
+bool ParseFilteredSelection(Cmd& c, std::initializer_list<const char*> filters, Selection* sel,
+                            const std::function<std::string(const std::string&)>& valid);
+// The canonical attribute name a DISPLAY of this class accepts, or "".
+std::string ValidName(ObjClass cls, const std::string& kw);
 // Builds the display record of a stored object (caller holds the queue manager lock).
-void ObjectRecord(QueueManager& qm, const MqObject& o, Record* r);
+void ObjectRecord(const QueueManager& qm, const MqObject& o, Record* r);
 
 }  // namespace mqsim
 

@@ -36,7 +36,8 @@ const char* DefaultObjectName(ObjClass cls, uint32_t sub) {
       return sub == AICRL ? "SYSTEM.DEFAULT.AUTHINFO.CRLLDAP" : sub == AIOCSP ? "SYSTEM.DEFAULT.AUTHINFO.OCSP"
              : sub == AIIDPWOS ? "SYSTEM.DEFAULT.AUTHINFO.IDPWOS" : "SYSTEM.DEFAULT.AUTHINFO.IDPWLDAP";
     case ObjClass::Sub: return "SYSTEM.DEFAULT.SUB";
-    case ObjClass::QMgr: break;
+    case ObjClass::CommInfo: return "SYSTEM.DEFAULT.COMMINFO.MULTICAST";
+    default: break;
   }
   return "";
 }
@@ -50,7 +51,10 @@ bool Unique(const AttrDef& a) {
 
 // The keyword that names the subtype on DEFINE and ALTER, or "".
 const char* SubtypeKeyword(ObjClass cls) {
-  return cls == ObjClass::Channel ? "CHLTYPE" : cls == ObjClass::AuthInfo ? "AUTHTYPE" : "";
+  return cls == ObjClass::Channel    ? "CHLTYPE"
+         : cls == ObjClass::AuthInfo ? "AUTHTYPE"
+         : cls == ObjClass::ChlAuth  ? "TYPE"
+                                     : "";
 }
 
 // Finds the attribute that a keyword sets; negated flags (NOSHARE) map to theirs.
@@ -123,16 +127,18 @@ bool ConvertValue(const AttrDef& a, const MqscItem& it, bool negated, std::strin
   }
 }
 
-// Applies the attribute items of the command to the object.  `define` allows the
-// define-only attributes.  Replies with a syntax error and returns false on a bad item.
-bool ApplyItems(Cmd& c, MqObject& o, bool define) {
+}  // namespace
+
+bool ApplyItems(Cmd& c, MqObject& o, bool define, std::initializer_list<const char*> skip) {
   const ClassDef& cd = o.def();
   std::vector<int> seen;
   for (size_t i = c.first; i < c.p.words.size(); ++i) {
     const MqscItem& it = c.p.words[i];
     bool defineWord = it.keyword == "LIKE" || it.keyword == "REPLACE" || it.keyword == "NOREPLACE";
     bool force = !define && it.keyword == "FORCE" && !it.hasValue;  // ALTER ... FORCE
-    if ((define && defineWord) || force || it.keyword == SubtypeKeyword(o.cls)) continue;
+    bool skipped = false;
+    for (const char* s : skip) skipped = skipped || it.keyword == s;
+    if ((define && defineWord) || force || skipped || it.keyword == SubtypeKeyword(o.cls)) continue;
     bool negated = false;
     int ai = AttrOfKeyword(cd, it.keyword, &negated);
     const AttrDef* a = ai >= 0 ? &cd.attrs[ai] : nullptr;
@@ -159,7 +165,6 @@ const MqscItem* FindItem(const Cmd& c, std::string_view kw) {
   return nullptr;
 }
 
-// The subtype given by CHLTYPE/AUTHTYPE, or that of the object word.
 bool CommandSubtype(Cmd& c, uint32_t* sub) {
   const ClassDef& cd = ClassOf(c.obj->cls);
   *sub = c.obj->subtype ? c.obj->subtype : 1;
@@ -185,6 +190,8 @@ void Stamp(MqObject& o, bool created) {
   }
 }
 
+namespace {
+
 // A 48-digit subscription identifier unique in this queue manager.
 std::string NewSubId(QueueManager& qm) {
   MQBYTE id[24];
@@ -198,15 +205,16 @@ std::string NewSubId(QueueManager& qm) {
   return s;
 }
 
-void Saved(Cmd& c, std::string text) {
-  if (!c.qm.loading) SaveDefinitions(c.qm);
-  c.Ok(std::move(text));
-}
 
 // The object a command names, in the name space of its class.
 MqObject* Existing(Cmd& c) { return c.qm.store.Find(c.obj->cls, c.name); }
 
 }  // namespace
+
+void Saved(Cmd& c, std::string text) {
+  if (!c.qm.loading) SaveDefinitions(c.qm);
+  c.Ok(std::move(text));
+}
 
 void RunDefine(Cmd& c) {
   const ClassMessages& msg = MessagesOf(c.obj->cls);
@@ -249,7 +257,7 @@ void RunDefine(Cmd& c) {
   }
   if (c.obj->cls == ObjClass::Queue && sub == QL && !obj->rt) AttachRuntime(*obj);
   SyncRuntime(*obj);
-  c.qm.store.Insert(std::move(obj));
+  c.changed = c.qm.store.Insert(std::move(obj));
   Saved(c, msg.created);
 }
 
@@ -272,6 +280,7 @@ void RunAlter(Cmd& c) {
   Stamp(copy, false);
   *o = std::move(copy);
   SyncRuntime(*o);
+  c.changed = o;
   Saved(c, MessagesOf(c.obj->cls).changed);
 }
 
@@ -282,6 +291,7 @@ void RunAlterQMgr(Cmd& c) {
   if (!ApplyItems(c, copy, false)) return;
   Stamp(copy, false);
   *o = std::move(copy);
+  c.changed = o;
   Saved(c, kMsgQmgrChanged);
 }
 

@@ -25,7 +25,8 @@ std::string_view LiveValue(const QueueManager& qm, const MqObject& o, const Attr
   return r->Own(std::to_string(v));
 }
 
-// The canonical attribute name a DISPLAY of this class accepts, or "".
+}  // namespace
+
 std::string ValidName(ObjClass cls, const std::string& kw) {
   const ClassDef& cd = ClassOf(cls);
   std::string k = kw == "TARGQ" ? std::string("TARGET") : kw;
@@ -35,6 +36,8 @@ std::string ValidName(ObjClass cls, const std::string& kw) {
     if (cd.attrs[j].kind == AttrKind::Flag && ListHas(cd.attrs[j].values, k)) return cd.attrs[j].name;
   return "";
 }
+
+namespace {
 
 // The subtype filter of DISPLAY QUEUE TYPE(...), CHANNEL TYPE(...), AUTHINFO AUTHTYPE(...).
 bool TypeFilter(Cmd& c, uint32_t* mask, const char** skip) {
@@ -89,7 +92,7 @@ uint16_t FixedWidth(const AttrDef& a) {
 
 }  // namespace
 
-void ObjectRecord(QueueManager& qm, const MqObject& o, Record* r) {
+void ObjectRecord(const QueueManager& qm, const MqObject& o, Record* r) {
   const ClassDef& cd = o.def();
   r->Clear();
   r->fields.reserve(cd.count);
@@ -97,10 +100,18 @@ void ObjectRecord(QueueManager& qm, const MqObject& o, Record* r) {
     const AttrDef& a = cd.attrs[i];
     if (!AppliesTo(a, o.subtype)) continue;
     std::string_view value = o.v[i];
-    if (a.kind == AttrKind::Name) value = o.cls == ObjClass::QMgr ? std::string_view(qm.name) : o.name;
+    if (a.kind == AttrKind::Name) value = o.cls == ObjClass::QMgr ? std::string_view(qm.name) : o.ShownName();
     else if (a.kind == AttrKind::Type) value = SubtypeName(cd, o.subtype);
     else if (a.flags & kLive) value = LiveValue(qm, o, a, r);
     else if ((a.flags & kSecret) && !value.empty()) value = "********";
+    if (a.kind == AttrKind::Multi) {  // one item per entry
+      for (size_t at = 0; at < value.size();) {
+        size_t end = std::min(value.find(kKeySeparator, at), value.size());
+        r->Add(a.name, value.substr(at, end - at)).width = static_cast<uint16_t>(a.maxv);
+        at = end + 1;
+      }
+      continue;
+    }
     Field& f = r->Add(a.name, value, a.kind == AttrKind::Int);
     f.key = (a.flags & kKey) != 0;
     f.width = FixedWidth(a);
@@ -149,6 +160,21 @@ void RunDisplay(Cmd& c) {
     return true;
   });
   if (shown == 0) c.NotFound(c.hasName ? c.name : subId);
+}
+
+bool ParseFilteredSelection(Cmd& c, std::initializer_list<const char*> filters, Selection* sel,
+                            const std::function<std::string(const std::string&)>& valid) {
+  std::vector<MqscItem> items;
+  for (size_t i = c.first; i < c.p.words.size(); ++i) {
+    const MqscItem& it = c.p.words[i];
+    bool filter = false;
+    for (const char* f : filters) filter = filter || (it.keyword == f && it.hasValue);
+    if (!filter) items.push_back(it);
+  }
+  SelectionError e = ParseItems(items, 0, sel, valid, nullptr);
+  if (e.kind == SelectionError::Filter) c.Fail(MQRCCF_COMMAND_FAILED, kMsgFilter);
+  if (e.kind == SelectionError::Syntax) c.Syntax(e.at);
+  return e.kind == SelectionError::None;
 }
 
 }  // namespace mqsim

@@ -37,20 +37,35 @@ void Cmd::NotFound(const std::string& what) {
 
 namespace {
 
+// The longest name an object type takes in brackets.
+int NameLimit(const ObjTypeDef& o) {
+  switch (o.target) {
+    case Target::Object:
+    case Target::QStatus:
+    case Target::LsStatus:
+    case Target::SvStatus: return ClassOf(o.cls).attrs[o.cls == ObjClass::Sub ? 1 : 0].maxv;
+    case Target::ChStatus: return 20;
+    case Target::TpStatus: return 10240;  // a topic string
+    default: return 48;
+  }
+}
+
 // Checks a name given in brackets after the object word.
 bool CheckName(Cmd& c, const MqscItem& it) {
   bool quoted = false;
   if (!MqscValue(it.raw, &c.name, &quoted)) return false;
+  if (static_cast<int>(c.name.size()) > NameLimit(*c.obj)) return false;
+  if (c.obj->target == Target::TpStatus) return true;  // any topic string, even the empty one
+  if (c.obj->cls == ObjClass::Sub || c.obj->target == Target::Conn) return !c.name.empty();
+  // A channel authentication profile may have "*" anywhere.
+  if (c.obj->target == Target::ChlAuth) {
+    std::string plain = c.name;
+    for (char& ch : plain) ch = ch == '*' ? 'A' : ch;
+    return !c.name.empty() && ValidObjectName(plain);
+  }
   bool generic = c.verb->verb == Verb::Display || c.obj->target == Target::ChStatus;
   std::string_view base = c.name;
   if (generic && IsGeneric(base)) base.remove_suffix(1);
-  int maxLen = c.obj->target == Target::Object || c.obj->target == Target::QStatus ||
-                       c.obj->target == Target::LsStatus
-                   ? ClassOf(c.obj->cls).attrs[c.obj->cls == ObjClass::Sub ? 1 : 0].maxv
-                   : 48;
-  if (c.obj->target == Target::ChStatus) maxLen = 20;
-  if (static_cast<int>(c.name.size()) > maxLen) return false;
-  if (c.obj->cls == ObjClass::Sub || c.obj->target == Target::Conn) return !c.name.empty();
   if (base.empty()) return generic && !c.name.empty();
   return ValidObjectName(base);
 }
@@ -64,12 +79,21 @@ void Dispatch(Cmd& c) {
   switch (c.verb->verb) {
     case Verb::Define: return RunDefine(c);
     case Verb::Alter: return c.obj->target == Target::QMgr ? RunAlterQMgr(c) : RunAlter(c);
-    case Verb::Delete: return RunDelete(c);
+    case Verb::Delete: return c.obj->target == Target::AuthRec ? RunDeleteAuthRec(c) : RunDelete(c);
     case Verb::Clear: return RunClear(c);
     case Verb::Ping: return RunPing(c);
+    case Verb::Set: return RunSet(c);
     case Verb::Display:
-      return c.obj->target == Target::Object || c.obj->target == Target::QMgr ? RunDisplay(c)
-                                                                              : RunStatus(c);
+      switch (c.obj->target) {
+        case Target::Object:
+        case Target::QMgr: return RunDisplay(c);
+        case Target::ChlAuth:
+        case Target::AuthRec: return RunRecordDisplay(c);
+        case Target::ClusQmgr:
+        case Target::QCluster:
+        case Target::TCluster: return RunClusterDisplay(c);
+        default: return RunStatus(c);
+      }
     default: return c.Syntax(c.p.text.size());
   }
 }
@@ -106,7 +130,7 @@ void RunMqsc(QueueManager& qm, std::string_view text, ReplySink& sink, MQLONG* p
   if (pcfCommand) *pcfCommand = c.verb ? PcfCommandOf(c.verb->verb, c.obj) : MQCMD_ESCAPE;
 }
 
-bool RunMqscQuiet(QueueManager& qm, std::string_view text, std::string* error) {
+bool RunMqscQuiet(QueueManager& qm, std::string_view text, std::string* error, MqObject** changed) {
   struct Quiet : ReplySink {
     bool failed = false;
     std::string text;
@@ -120,6 +144,7 @@ bool RunMqscQuiet(QueueManager& qm, std::string_view text, std::string* error) {
   Cmd c{qm, sink, MqscSplit(Trim(text))};
   Run(c);
   if (sink.failed && error) *error = sink.text;
+  if (changed) *changed = sink.failed ? nullptr : c.changed;
   return !sink.failed;
 }
 

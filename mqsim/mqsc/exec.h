@@ -12,6 +12,7 @@
 namespace mqsim {
 
 struct QueueManager;
+struct MqObject;
 
 class ReplySink {
  public:
@@ -27,7 +28,8 @@ class ReplySink {
 // object (MQCMD_INQUIRE_Q for DISPLAY QUEUE ...), for the reply headers.
 void RunMqsc(QueueManager& qm, std::string_view text, ReplySink& sink, MQLONG* pcfCommand);
 
-// Runs a command from a saved definitions file: no replies, false on failure.
-bool RunMqscQuiet(QueueManager& qm, std::string_view text, std::string* error);
+// Runs a command from a saved definitions file: no replies, false on failure;
+// *changed gets the object the command made or changed (null when none).
+bool RunMqscQuiet(QueueManager& qm, std::string_view text, std::string* error, MqObject** changed = nullptr);
 
 }  // namespace mqsim

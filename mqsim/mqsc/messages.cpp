@@ -27,6 +27,17 @@ const ClassMessages& MessagesOf(ObjClass cls) {
        "AMQ8095I: IBM MQ subscription changed.", "AMQ8097I: IBM MQ subscription deleted.", "sub_name"},
       {"AMQ8408I: Display Queue Manager details.", "", "AMQ8005I: IBM MQ queue manager changed.", "",
        ""},
+      {"AMQ8861I: Display communication information details.",
+       "AMQ8855I: IBM MQ communication information object created.",
+       "AMQ8856I: IBM MQ communication information object changed.",
+       "AMQ8857I: IBM MQ communication information object deleted.", "comminfo_name"},
+      {"AMQ8878I: Display channel authentication record details.",
+       "AMQ8877I: IBM MQ channel authentication record set.", "AMQ8877I: IBM MQ channel authentication record set.",
+       "AMQ8877I: IBM MQ channel authentication record set.", "generic_channel_name"},
+      {"AMQ8864I: Display authority record details.", "AMQ8862I: IBM MQ authority record set.",
+       "AMQ8862I: IBM MQ authority record set.", "AMQ8863I: IBM MQ authority record deleted.", "profile_name"},
+      {"AMQ9086I: Display IBM MQ Advanced Message Security policy details.", "AMQ9088I: IBM MQ policy set.",
+       "AMQ9088I: IBM MQ policy set.", "AMQ9089I: IBM MQ policy deleted.", "policy_name"},
   };
   return table[static_cast<int>(cls)];
 }

@@ -33,5 +33,13 @@ inline constexpr char kMsgConn[] = "AMQ8276I: Display Connection details.";
 inline constexpr char kMsgQmStatus[] = "AMQ8705I: Display Queue Manager Status Details.";
 inline constexpr char kMsgLsStatus[] = "AMQ8631I: Display listener status details.";
 inline constexpr char kMsgNoHandles[] = "AMQ8459I: Not found.";
+inline constexpr char kMsgChlAuthNotFound[] = "AMQ8884E: Channel authentication record not found.";
+inline constexpr char kMsgChlAuthExists[] = "AMQ8883E: Channel authentication record already exists.";
+inline constexpr char kMsgPubSub[] = "AMQ8723I: Display pub/sub status details.";
+inline constexpr char kMsgSbStatus[] = "AMQ8099I: IBM MQ subscription status inquired.";
+inline constexpr char kMsgSvStatus[] = "AMQ8632I: Display service status details.";
+inline constexpr char kMsgTpStatus[] = "AMQ8754I: Display topic status details.";
+inline constexpr char kMsgAuthServ[] = "AMQ8865I: Display authority service details.";
+inline constexpr char kMsgClusQmgr[] = "AMQ8441I: Display Cluster Queue Manager details.";
 
 }  // namespace mqsim

@@ -7,20 +7,13 @@
 #include "mqi/mqi.h"
 #include "mqsc/cmd.h"
 #include "mqsc/messages.h"
+#include "mqsc/status_util.h"
 #include "qmgr/qmgr.h"
 #include "util/text.h"
 
 namespace mqsim {
 
 namespace {
-
-using Names = std::initializer_list<const char*>;
-
-std::string ValidIn(Names names, const std::string& kw) {
-  for (const char* n : names)
-    if (kw == n) return n;
-  return "";
-}
 
 const Names kQueueStatusNames = {"QUEUE", "TYPE", "CURDEPTH", "CURFSIZE", "CURMAXFS", "IPPROCS",
                                  "LGETDATE", "LGETTIME", "LPUTDATE", "LPUTTIME", "MEDIALOG",
@@ -48,35 +41,6 @@ const Names kQmStatusNames = {"QMNAME", "TYPE", "STATUS", "AUTOCLUS", "CHINIT", 
                               "QUORUM", "REUSESZ", "STANDBY", "STARTDA", "STARTTI", "UNICLUS"};
 const Names kLsStatusNames = {"LISTENER", "STATUS", "PID", "STARTDA", "STARTTI", "DESCR",
                               "TRPTYPE", "CONTROL", "IPADDR", "PORT", "BACKLOG"};
-
-bool Parse(Cmd& c, Selection* sel, Names names, std::initializer_list<const char*> skip) {
-  const char* sk[8] = {};
-  int n = 0;
-  for (const char* s : skip) sk[n++] = s;
-  return ParseSelection(c, sel, [names](const std::string& kw) { return ValidIn(names, kw); }, sk);
-}
-
-// The value of a keyword option such as TYPE(HANDLE); `dflt` when absent.
-bool Option(Cmd& c, const char* kw, Names allowed, std::string* value, const char* dflt) {
-  *value = dflt;
-  for (size_t i = c.first; i < c.p.words.size(); ++i) {
-    const MqscItem& it = c.p.words[i];
-    if (it.keyword != kw) continue;
-    if (!it.hasValue || !MqscValue(it.raw, value) || ValidIn(allowed, *value).empty()) {
-      c.Syntax(it.hasValue ? it.valueEnd : it.end);
-      return false;
-    }
-  }
-  return true;
-}
-
-const char* YesNo(bool b) { return b ? "YES" : "NO"; }
-
-Field& AddKey(Record& r, std::string_view name, std::string_view value, bool numeric = false) {
-  Field& f = r.Add(name, value, numeric);
-  f.key = true;
-  return f;
-}
 
 void QueueStatusRecord(const MqObject& q, Record& r) {
   r.Clear();
@@ -382,6 +346,11 @@ void RunStatus(Cmd& c) {
     case Target::Conn: return RunConn(c);
     case Target::QmStatus: return RunQmStatus(c);
     case Target::LsStatus: return RunLsStatus(c);
+    case Target::PubSub: return RunPubSub(c);
+    case Target::SbStatus: return RunSbStatus(c);
+    case Target::TpStatus: return RunTpStatus(c);
+    case Target::SvStatus: return RunSvStatus(c);
+    case Target::AuthServ: return RunAuthServ(c);
     default: return c.Syntax(c.p.text.size());
   }
 }

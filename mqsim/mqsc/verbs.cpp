@@ -14,19 +14,30 @@ const VerbDef kVerbs[] = {
     {Verb::Alter, "ALTER", "ALT"},     {Verb::Clear, "CLEAR", ""},
     {Verb::Define, "DEFINE", "DEF"},   {Verb::Delete, "DELETE", ""},
     {Verb::Display, "DISPLAY", "DIS"}, {Verb::Ping, "PING", ""},
-    {Verb::Reset, "RESET", ""},
+    {Verb::Reset, "RESET", ""},        {Verb::Set, "SET", ""},
 };
+
+constexpr uint8_t kSetDel = B(Verb::Set) | B(Verb::Delete) | B(Verb::Display);
+constexpr uint8_t kDis = B(Verb::Display);
 
 const ObjTypeDef kObjTypes[] = {
     {"AUTHINFO", "", Target::Object, ObjClass::AuthInfo, 0, kDADD, true},
+    {"AUTHREC", "", Target::AuthRec, ObjClass::AuthRec, 0, kSetDel, false},
+    {"AUTHSERV", "", Target::AuthServ, ObjClass::QMgr, 0, kDis, false},
     {"CHANNEL", "CHL", Target::Object, ObjClass::Channel, 0, kDADD, true},
+    {"CHLAUTH", "", Target::ChlAuth, ObjClass::ChlAuth, 0, B(Verb::Set) | kDis, true},
     {"CHSTATUS", "CHS", Target::ChStatus, ObjClass::Channel, 0, B(Verb::Display), true},
+    {"CLUSQMGR", "", Target::ClusQmgr, ObjClass::Channel, 0, kDis, true},
+    {"COMMINFO", "", Target::Object, ObjClass::CommInfo, 0, kDADD, true},
     {"CONN", "", Target::Conn, ObjClass::QMgr, 0, B(Verb::Display), true},
     {"LISTENER", "LSTR", Target::Object, ObjClass::Listener, 0, kDADD, true},
     {"LSSTATUS", "", Target::LsStatus, ObjClass::Listener, 0, B(Verb::Display), true},
     {"NAMELIST", "NL", Target::Object, ObjClass::Namelist, 0, kDADD, true},
+    {"POLICY", "", Target::Object, ObjClass::Policy, 0, kSetDel, true},
     {"PROCESS", "PRO", Target::Object, ObjClass::Process, 0, kDADD, true},
+    {"PUBSUB", "", Target::PubSub, ObjClass::QMgr, 0, kDis, false},
     {"QALIAS", "QA", Target::Object, ObjClass::Queue, QA, kDADD, true},
+    {"QCLUSTER", "QC", Target::QCluster, ObjClass::Queue, 0, kDis, true},
     {"QLOCAL", "QL", Target::Object, ObjClass::Queue, QL, kDADD | B(Verb::Clear), true},
     {"QMGR", "", Target::QMgr, ObjClass::QMgr, 0,
      B(Verb::Alter) | B(Verb::Display) | B(Verb::Ping), false},
@@ -35,9 +46,13 @@ const ObjTypeDef kObjTypes[] = {
     {"QREMOTE", "QR", Target::Object, ObjClass::Queue, QR, kDADD, true},
     {"QSTATUS", "QS", Target::QStatus, ObjClass::Queue, 0, B(Verb::Display), true},
     {"QUEUE", "Q", Target::Object, ObjClass::Queue, 0, B(Verb::Display), true},
+    {"SBSTATUS", "", Target::SbStatus, ObjClass::Sub, 0, kDis, false},
     {"SERVICE", "", Target::Object, ObjClass::Service, 0, kDADD, true},
     {"SUB", "", Target::Object, ObjClass::Sub, 0, kDADD, false},
+    {"SVSTATUS", "", Target::SvStatus, ObjClass::Service, 0, kDis, true},
+    {"TCLUSTER", "", Target::TCluster, ObjClass::Topic, 0, kDis, true},
     {"TOPIC", "", Target::Object, ObjClass::Topic, 0, kDADD, true},
+    {"TPSTATUS", "TPS", Target::TpStatus, ObjClass::Topic, 0, kDis, true},
 };
 }  // namespace
 
@@ -90,6 +105,14 @@ ClassCommands CommandsOf(ObjClass cls) {
     case ObjClass::Sub:
       return {MQCMD_CREATE_SUBSCRIPTION, MQCMD_CHANGE_SUBSCRIPTION, MQCMD_DELETE_SUBSCRIPTION,
               MQCMD_INQUIRE_SUBSCRIPTION};
+    case ObjClass::CommInfo:
+      return {MQCMD_CREATE_COMM_INFO, MQCMD_CHANGE_COMM_INFO, MQCMD_DELETE_COMM_INFO, MQCMD_INQUIRE_COMM_INFO};
+    case ObjClass::Policy:
+      return {MQCMD_SET_PROT_POLICY, MQCMD_SET_PROT_POLICY, MQCMD_DELETE_PROT_POLICY, MQCMD_INQUIRE_PROT_POLICY};
+    case ObjClass::ChlAuth:
+      return {MQCMD_SET_CHLAUTH_REC, MQCMD_SET_CHLAUTH_REC, MQCMD_SET_CHLAUTH_REC, MQCMD_INQUIRE_CHLAUTH_RECS};
+    case ObjClass::AuthRec:
+      return {MQCMD_SET_AUTH_REC, MQCMD_SET_AUTH_REC, MQCMD_DELETE_AUTH_REC, MQCMD_INQUIRE_AUTH_RECS};
     case ObjClass::QMgr: break;
   }
   return {MQCMD_ESCAPE, MQCMD_CHANGE_Q_MGR, MQCMD_ESCAPE, MQCMD_INQUIRE_Q_MGR};
@@ -105,6 +128,16 @@ MQLONG PcfCommandOf(Verb verb, const ObjTypeDef* obj) {
     case Target::QmStatus: return MQCMD_INQUIRE_Q_MGR_STATUS;
     case Target::LsStatus: return MQCMD_INQUIRE_LISTENER_STATUS;
     case Target::QStats: return MQCMD_RESET_Q_STATS;
+    case Target::PubSub: return MQCMD_INQUIRE_PUBSUB_STATUS;
+    case Target::SbStatus: return MQCMD_INQUIRE_SUB_STATUS;
+    case Target::SvStatus: return MQCMD_INQUIRE_SERVICE_STATUS;
+    case Target::TpStatus: return MQCMD_INQUIRE_TOPIC_STATUS;
+    case Target::AuthServ: return MQCMD_INQUIRE_AUTH_SERVICE;
+    case Target::ClusQmgr: return MQCMD_INQUIRE_CLUSTER_Q_MGR;
+    case Target::QCluster: return MQCMD_INQUIRE_Q;
+    case Target::TCluster: return MQCMD_INQUIRE_TOPIC;
+    case Target::ChlAuth:
+    case Target::AuthRec: break;
     case Target::QMgr:
       return verb == Verb::Ping ? MQCMD_PING_Q_MGR
              : verb == Verb::Alter ? MQCMD_CHANGE_Q_MGR : MQCMD_INQUIRE_Q_MGR;
@@ -117,6 +150,7 @@ MQLONG PcfCommandOf(Verb verb, const ObjTypeDef* obj) {
     case Verb::Delete: return c.del;
     case Verb::Display: return c.inquire;
     case Verb::Clear: return MQCMD_CLEAR_Q;
+    case Verb::Set: return c.create;
     default: return MQCMD_ESCAPE;
   }
 }

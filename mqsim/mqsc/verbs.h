@@ -8,12 +8,15 @@
 
 namespace mqsim {
 
-enum class Verb : uint8_t { Alter, Clear, Define, Delete, Display, Ping, Reset, Count };
+enum class Verb : uint8_t { Alter, Clear, Define, Delete, Display, Ping, Reset, Set, Count };
 
 enum class Target : uint8_t {
   Object,    // a stored object of `cls` (subtype 0 means any subtype)
   QMgr,      // the queue manager object
   QStatus, ChStatus, Conn, QmStatus, LsStatus, QStats,
+  PubSub, SbStatus, SvStatus, TpStatus, AuthServ,  // publish/subscribe and service status
+  ChlAuth, AuthRec,                                // records set with SET, several per name
+  ClusQmgr, QCluster, TCluster,                    // what the queue manager knows of its clusters
 };
 
 struct VerbDef {

@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -27,8 +28,8 @@ const char* ObjectWord(const MqObject& o) {
 
 bool SavedValue(const AttrDef& a) { return a.flags & (kSettable | kDefineOnly); }
 
-// "DEFINE QLOCAL('NAME') ATTR(value) ... REPLACE" or "ALTER QMGR ...".
-void AppendObject(std::string& out, const MqObject& o) {
+// The values the queue manager keeps itself, as a "* KEY(value) ..." comment.
+std::string KeptValues(const MqObject& o) {
   const ClassDef& cd = o.def();
   std::string kept;
   for (int i = 0; i < cd.count; ++i) {
@@ -38,16 +39,12 @@ void AppendObject(std::string& out, const MqObject& o) {
                (std::string_view(a.name) == "DEFTYPE" && o.subtype == QL);
     if (own && !o.v[i].empty() && o.v[i] != a.dflt) kept += " " + std::string(a.name) + "(" + o.v[i] + ")";
   }
-  if (!kept.empty()) out += "*" + kept + "\n";
-  if (o.cls == ObjClass::QMgr) {
-    out += "ALTER QMGR";
-  } else {
-    out += "DEFINE ";
-    out += ObjectWord(o);
-    out += "(" + MqscQuote(o.name) + ")";
-    if (const char* kw = o.cls == ObjClass::Channel ? "CHLTYPE" : o.cls == ObjClass::AuthInfo ? "AUTHTYPE" : nullptr)
-      out += std::string(" ") + kw + "(" + SubtypeName(cd, o.subtype) + ")";
-  }
+  return kept.empty() ? "" : "*" + kept + "\n";
+}
+
+// " ATTR(value)" for each value that differs from the built-in default.
+void AppendValues(std::string& out, const MqObject& o) {
+  const ClassDef& cd = o.def();
   for (int i = 0; i < cd.count; ++i) {
     const AttrDef& a = cd.attrs[i];
     if (!SavedValue(a) || !SettableFor(a, o.subtype) || o.v[i] == a.dflt) continue;
@@ -56,17 +53,51 @@ void AppendObject(std::string& out, const MqObject& o) {
     if (a.kind == AttrKind::Flag) {
       out += o.v[i];
     } else if (a.kind == AttrKind::List) {
-      out += std::string(a.name) + "(";
       std::vector<std::string> items = SplitComma(o.v[i]);
+      out += std::string(a.name) + "(";
       for (size_t k = 0; k < items.size(); ++k) out += (k ? "," : "") + MqscQuote(items[k]);
       out += ")";
+    } else if (a.kind == AttrKind::Multi) {
+      std::string_view v = o.v[i];
+      for (size_t at = 0; at < v.size();) {
+        size_t end = std::min(v.find(kKeySeparator, at), v.size());
+        out += std::string(at ? " " : "") + a.name + "(" + MqscQuote(v.substr(at, end - at)) + ")";
+        at = end + 1;
+      }
     } else if (a.kind == AttrKind::Int || a.kind == AttrKind::Enum) {
       out += std::string(a.name) + "(" + o.v[i] + ")";
     } else {
       out += std::string(a.name) + "(" + MqscQuote(o.v[i].empty() ? " " : o.v[i]) + ")";
     }
   }
-  if (o.cls != ObjClass::QMgr) out += " REPLACE";
+}
+
+// "SET AUTHREC PROFILE('p') OBJTYPE(t) GROUP('g') AUTHADD(...)".
+void AppendAuthRec(std::string& out, const MqObject& o) {
+  out += "SET AUTHREC PROFILE(" + MqscQuote(o.ShownName()) + ") OBJTYPE(" + o.Get("OBJTYPE") + ") " +
+         o.Get("ENTTYPE") + "(" + MqscQuote(o.Get("ENTITY")) + ") AUTHADD(" +
+         (o.Get("AUTHLIST") == "NONE" ? std::string("NONE") : o.Get("AUTHLIST")) + ")\n";
+}
+
+// "DEFINE QLOCAL('NAME') ATTR(value) ... REPLACE", "ALTER QMGR ...", or for the
+// records that SET makes "SET CHLAUTH('NAME') TYPE(...) ... ACTION(REPLACE)".
+void AppendObject(std::string& out, const MqObject& o) {
+  if (o.cls == ObjClass::AuthRec) return AppendAuthRec(out, o);
+  const ClassDef& cd = o.def();
+  out += KeptValues(o);
+  bool set = o.cls == ObjClass::ChlAuth || o.cls == ObjClass::Policy;
+  if (o.cls == ObjClass::QMgr) {
+    out += "ALTER QMGR";
+  } else {
+    out += set ? "SET " : "DEFINE ";
+    out += ObjectWord(o);
+    out += "(" + MqscQuote(o.ShownName()) + ")";
+    const char* kw = o.cls == ObjClass::Channel ? "CHLTYPE" : o.cls == ObjClass::AuthInfo ? "AUTHTYPE"
+                     : o.cls == ObjClass::ChlAuth ? "TYPE" : nullptr;
+    if (kw) out += std::string(" ") + kw + "(" + SubtypeName(cd, o.subtype) + ")";
+  }
+  AppendValues(out, o);
+  if (o.cls != ObjClass::QMgr) out += set ? " ACTION(REPLACE)" : " REPLACE";
   out += '\n';
 }
 
@@ -78,18 +109,6 @@ void ApplyKept(MqObject& o, const std::string& comment) {
     int i = FindAttr(o.def(), it.keyword);
     if (i >= 0) o.v[i] = std::string(Trim(it.raw));
   }
-}
-
-// The object a saved command defines, found after it has run.
-MqObject* DefinedObject(QueueManager& qm, const std::string& command) {
-  MqscParsed p = MqscSplit(command);
-  if (p.words.size() < 2) return nullptr;
-  const ObjTypeDef* ot = FindObjType(p.words[1].keyword);
-  if (!ot) return nullptr;
-  if (ot->target == Target::QMgr) return qm.store.Find(ObjClass::QMgr, qm.name);
-  std::string name;
-  if (!p.words[1].hasValue || !MqscValue(p.words[1].raw, &name)) return nullptr;
-  return qm.store.Find(ot->cls, name);
 }
 
 }  // namespace
@@ -126,11 +145,12 @@ void LoadDefinitions(QueueManager& qm, const std::string& text, const std::strin
     }
     command += std::string(t);
     std::string error;
-    if (!RunMqscQuiet(qm, command, &error)) {
+    MqObject* defined = nullptr;
+    if (!RunMqscQuiet(qm, command, &error, &defined)) {
       fprintf(stderr, "mqsim: %s line %d: %s\n", fileName.c_str(), start,
               error.substr(0, error.find('\n')).c_str());
-    } else if (!kept.empty()) {
-      if (MqObject* o = DefinedObject(qm, command)) ApplyKept(*o, kept);
+    } else if (!kept.empty() && defined) {
+      ApplyKept(*defined, kept);
     }
     command.clear();
     kept.clear();

@@ -115,6 +115,9 @@ void NewMessageId(QueueManager& qm, MQBYTE* id);
 }  // namespace mqsim
 
 namespace mqsim {
+// The TCP port of a queue manager (its qm.ini Port, or for one not created yet
+// 1414 plus its place in MQSIM_QMGRS).
+int PortOf(const std::string& name);
 // The queue manager that listens on a TCP port (its qm.ini Port, or for one not
 // created yet 1414 plus its place in MQSIM_QMGRS); "" when none.
 std::string QueueManagerOnPort(int port);

@@ -16,6 +16,7 @@
 
 #include "mqsc/exec.h"
 #include "pylo/pylo.h"
+#include "qmgr/cluster.h"
 #include "qmgr/cmdserver.h"
 #include "qmgr/defaults.h"
 #include "qmgr/generate.h"
@@ -157,6 +158,10 @@ std::unique_ptr<QueueManager> Load(const std::string& name, int index) {
   } else {
     CreateDefaults(*qm, index < 0 ? 0 : index);
     if (qm->settings.objects > 0) GenerateObjects(*qm, qm->settings.objects);
+    for (const std::string& command : ClusterJoinCommands(*qm)) {
+      std::string error;
+      if (!RunMqscQuiet(*qm, command, &error)) fprintf(stderr, "mqsim: cluster: %s\n", error.c_str());
+    }
   }
   ApplyIdentity(*qm);
   if (qm->platform == MQPL_ZOS && !FindQueue(*qm, "SYSTEM.COMMAND.INPUT"))
@@ -188,19 +193,24 @@ QueueManager* FindQueueManager(const std::string& wanted) {
     if (configured.empty()) return nullptr;
     name = configured[0];
   }
-  std::lock_guard<std::mutex> lock(Shared().registryMu);
-  auto& reg = Shared().registry;
-  auto it = reg.find(name);
-  if (it != reg.end()) return it->second.get();
-  auto pos = std::find(configured.begin(), configured.end(), name);
-  if (pos == configured.end() && !(ValidObjectName(name) && IsDir(Home() + "/" + name))) return nullptr;
-  int index = pos == configured.end() ? static_cast<int>(configured.size()) : static_cast<int>(pos - configured.begin());
-  std::unique_ptr<QueueManager> qm = Load(name, index);
-  if (!qm) return nullptr;
-  QueueManager* raw = qm.get();
-  reg[name] = std::move(qm);
-  StartCommandServer(*raw);
-  StartEventProcessor(*raw);
+  QueueManager* raw = nullptr;
+  {
+    std::lock_guard<std::mutex> lock(Shared().registryMu);
+    auto& reg = Shared().registry;
+    auto it = reg.find(name);
+    if (it != reg.end()) return it->second.get();
+    auto pos = std::find(configured.begin(), configured.end(), name);
+    if (pos == configured.end() && !(ValidObjectName(name) && IsDir(Home() + "/" + name))) return nullptr;
+    int index = pos == configured.end() ? static_cast<int>(configured.size()) : static_cast<int>(pos - configured.begin());
+    std::unique_ptr<QueueManager> qm = Load(name, index);
+    if (!qm) return nullptr;
+    raw = qm.get();
+    reg[name] = std::move(qm);
+    StartCommandServer(*raw);
+    StartEventProcessor(*raw);
+  }
+  // Cluster partners come up together, so that each knows of the others.
+  for (const std::string& peer : ClusterPeers(*raw)) FindQueueManager(peer);
   return raw;
 }
 
@@ -213,6 +223,7 @@ std::vector<QueueManager*> LoadedQueueManagers() {
 
 bool SaveDefinitions(QueueManager& qm) {
   if (qm.loading) return true;
+  PublishCluster(qm);
   std::string file = qm.dir + "/objects.mqsc";
   if (WriteFileAtomic(file, DefinitionsText(qm))) return true;
   fprintf(stderr, "mqsim: cannot write %s: %s\n", file.c_str(), strerror(errno));
@@ -246,18 +257,19 @@ void NewMessageId(QueueManager& qm, MQBYTE* id) {
 
 namespace mqsim {
 
-std::string QueueManagerOnPort(int port) {
+int PortOf(const std::string& name) {
+  QueueManager probe;
+  probe.dir = Home() + "/" + name;
+  ReadIdentity(probe);
+  if (probe.port) return probe.port;
   std::vector<std::string> configured = ConfiguredNames();
-  for (const std::string& name : KnownQueueManagers()) {
-    QueueManager probe;
-    probe.dir = Home() + "/" + name;
-    ReadIdentity(probe);
-    if (probe.port == 0) {
-      auto pos = std::find(configured.begin(), configured.end(), name);
-      probe.port = 1414 + static_cast<int>(pos - configured.begin());
-    }
-    if (probe.port == port) return name;
-  }
+  auto pos = std::find(configured.begin(), configured.end(), name);
+  return 1414 + static_cast<int>(pos - configured.begin());
+}
+
+std::string QueueManagerOnPort(int port) {
+  for (const std::string& name : KnownQueueManagers())
+    if (PortOf(name) == port) return name;
   return "";
 }
 

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <string>
 
+#include "qmgr/cluster.h"
 #include "qmgr/qmgr.h"
 
 namespace mqsim {
@@ -18,6 +19,8 @@ struct SharedState {
   std::mutex connsMu;
   std::map<MQHCONN, std::shared_ptr<Connection>> conns;
   MQHCONN nextHconn = 0x01000001;
+  std::mutex clusterMu;
+  std::map<std::string, ClusterMember> cluster;  // what each queue manager tells its clusters
   uint64_t nextConnId = 0x100;  // application connections; the servers' own count from 1
 };
 

@@ -32,6 +32,9 @@ const DetailId kDetailIds[] = {
     {"AMQ8450", "HANDLE", "CSQM427I", false},  {"AMQ8417", nullptr, "CSQM422I", false},
     {"AMQ8276", nullptr, "CSQM430I", false},   {"AMQ8566", nullptr, "CSQM437I", true},
     {"AMQ8633", nullptr, "CSQM440I", true},    {"AMQ8096", nullptr, "CSQM441I", false},
+    {"AMQ8441", nullptr, "CSQM442I", false},   {"AMQ8878", nullptr, "CSQM444I", false},
+    {"AMQ8723", nullptr, "CSQM446I", false},   {"AMQ8099", nullptr, "CSQM453I", false},
+    {"AMQ8754", nullptr, "CSQM454I", false},
 };
 
 const DetailId* Find(const Record& r, std::string_view header) {
@@ -77,7 +80,7 @@ void Item(std::string& out, const Field& f) {
 
 std::string DetailLine(const Record& r, const Selection& sel, std::string_view header, const std::string& cpf) {
   const DetailId* id = Find(r, header);
-  std::string out = id ? id->csq : "CSQM400I";
+  std::string out = id ? id->csq : "CSQM400I";  // cluster queues and anything else
   out += ' ';
   out += cpf;
   // The disposition follows the object's name and, when it has one, its type.

@@ -43,7 +43,7 @@ Words WordsOf(const std::string& text) {
 // Object types that a z/OS queue manager does not have.
 bool NotOnZos(const std::string& object) {
   for (const char* o : {"LISTENER", "LSSTATUS", "QMSTATUS", "SERVICE", "SVSTATUS", "COMMINFO", "AUTHREC",
-                        "AUTHSERV"})
+                        "AUTHSERV", "POLICY"})
     if (object == o) return true;
   return false;
 }
