@@ -187,9 +187,12 @@ int cmdParseImport(CslConsole* ctx, const CmdKeyword*, int, const char* text, in
   *statement = s;
   // Without variables the file can be read now, so that its functions are known
   // to the statements that follow.  A command set (whose context ends with its
-  // parse) runs its "=import" when it runs.
+  // parse) runs its "=import" when it runs, and so does a command with a
+  // substitution, whose values exist only then.
   bool readsFile = ctx->script.context && ctx->script.context->read != cmdDummyRead;
-  if (s && readsFile && !std::memchr(text, '@', static_cast<size_t>(length))) {
+  bool fixed = !std::memchr(text, '@', static_cast<size_t>(length)) &&
+               !std::memchr(text, '<', static_cast<size_t>(length));
+  if (s && readsFile && fixed) {
     cmdIssueStatement(ctx, s);
     s->flags |= CMD_F_IMPORTED;
   }
