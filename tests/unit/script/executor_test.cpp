@@ -102,10 +102,10 @@ TEST(Executor, RecursionWithoutEndIsStopped) {
 }
 
 TEST(Executor, VariablesAndSystemVariables) {
-  setenv("TAMLO_TEST_HOME", "/home/tester", 1);
+  setenv("HOME", "/home/tester", 1);
   const Case cases[] = {
-      {"print @TAMLO_TEST_HOME", "/home/tester"},
-      {"@TAMLO_TEST_HOME = 'mine'\nprint @TAMLO_TEST_HOME", "mine"},
+      {"print @HOME", "/home/tester"},
+      {"@HOME = 'mine'\nprint @HOME", "mine"},
       {"@a[1] = 'x'\n@a[2, 3] = 5\n@i = 2\nprint @a[1], @a[@i, 3]", "x 5"},
       {"@a = 'same'\n@a = @a\n@a = @a + @a\nprint @a", "samesame"},
       {"_stream = 'abc'\nprint _stream\n_stream = 5", "abc\nThe _stream system variable should be set to a string"},
@@ -149,6 +149,21 @@ TEST(Executor, CommandsSubstitutionAndInsertedStatements) {
   EXPECT_EQ(h.output(), "dis ql(MYQ) all\ndis MYQ\ndis q(<@q>)\nRuntime error: dis x(<@nosuch>)\n"
                         "File Location: Line 6 of file:'test.tlx'\n"
                         "Error Message: Variable '@nosuch' is not defined in the current scope.");
+}
+
+// A command set given while nothing runs (the "-C" commands) runs at once; one
+// with a parse error runs nothing; an all-blank one adds a blank statement when
+// asked to.
+TEST(Executor, CommandSetsRunAtOnce) {
+  Host h;
+  EXPECT_EQ(cmdParseCommandSet(h.ctx, 0, 0, "dis a ; @x = 5 ; dis <@x>"), 1);
+  EXPECT_EQ(h.commands, (std::vector<std::string>{"dis a", "dis 5"}));
+  EXPECT_EQ(cmdParseCommandSet(h.ctx, 0, 0, "dis c ; endif"), 0);
+  EXPECT_EQ(h.commands.size(), 2u);
+  EXPECT_EQ(h.ctx->script.list.first, nullptr);
+  h.main.echo.blank = 1;
+  EXPECT_EQ(cmdParseCommandSet(h.ctx, 0, 1, "   "), 1);
+  EXPECT_EQ(h.shown().back(), "");
 }
 
 TEST(Executor, StopOnErrorEndsTheFile) {
