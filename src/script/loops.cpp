@@ -12,6 +12,7 @@
 #include "script/executor.h"
 #include "script/lexer.h"
 #include "script/reader.h"
+#include "script/replyrecords.h"
 #include "script/responses.h"
 #include "script/scan.h"
 #include "script/scriptexpr.h"
@@ -152,16 +153,23 @@ bool isListingCommand(CslConsole* ctx, const ScriptCommand* s, const std::string
 
 struct ResponseCopy {
   std::string text;
+  std::string qsgqm;
 };
 
-// The responses of a request that carry attributes, in reply order, as copies.
-// A response is a reply line that starts in the first column (its message) with
-// the indented lines that follow it, joined by line ends.
+// The responses of a request that carry attributes, in reply order, as copies:
+// the objects of a formatted MQSC request; otherwise each reply line that starts
+// in the first column (its message) with the indented lines that follow it,
+// joined by line ends.
 std::vector<ResponseCopy> collectResponses(CslConsole* ctx, CslLine* request) {
   std::vector<ResponseCopy> responses;
+  std::vector<CmdReplyRecord> records;
+  if (cmdReplyRecords(ctx, request, &records)) {
+    for (CmdReplyRecord& r : records) responses.push_back({std::move(r.text), std::move(r.qsgqm)});
+    return responses;
+  }
   std::string text;
   auto finish = [&] {
-    if (cmdResponseHasAttributes(text.data(), static_cast<int>(text.size()))) responses.push_back({text});
+    if (cmdResponseHasAttributes(text.data(), static_cast<int>(text.size()))) responses.push_back({text, ""});
     text.clear();
   };
   CslScreenGuard guard(ctx);
@@ -285,6 +293,7 @@ CmdFlow cmdExecuteForeach(CslConsole* ctx, ScriptCommand* s) {
   CmdResponse current{};
   Passes done = runPasses(ctx, s, responses.size(), [&](size_t i, int index) {
     current = CmdResponse{responses[i].text.data(), static_cast<int32_t>(responses[i].text.size()), ""};
+    std::snprintf(current.qsgqm, sizeof current.qsgqm, "%s", responses[i].qsgqm.c_str());
     st.response = &current;
     st.idxEach = index;
   });
