@@ -27,18 +27,30 @@ const char* wordEnd(const char* p, const char* end) {
   return p;
 }
 
+// Where a value starting at open + 1 can end: the end of the text, or a line
+// end that does not continue a list (the next line does not start with ",").
+const char* valueLimit(const char* open, const char* end) {
+  for (const char* p = open + 1; p < end; p++) {
+    if (*p != '\n') continue;
+    const char* q = p + 1;
+    while (q < end && (*q == ' ' || *q == '\t' || *q == '\r')) q++;
+    if (q >= end || *q != ',') return p;
+  }
+  return end;
+}
+
 // The ")" that closes a value starting at open + 1, or null.  The bracket that
-// brings the depth back to 0 and is followed by a blank (or the end) closes
+// brings the depth back to 0 and is followed by a blank (or the limit) closes
 // it; when brackets do not balance, the first ")" followed by a blank does.
-const char* valueClose(const char* open, const char* end) {
+const char* valueClose(const char* open, const char* limit) {
   int depth = 1;
   const char* firstAtBlank = nullptr;
-  for (const char* p = open + 1; p < end; p++) {
+  for (const char* p = open + 1; p < limit; p++) {
     if (*p == '(') {
       depth++;
     } else if (*p == ')') {
       depth--;
-      bool atBlank = p + 1 >= end || isBlank(p[1]);
+      bool atBlank = p + 1 >= limit || isBlank(p[1]);
       if (atBlank && depth <= 0) return p;
       if (atBlank && !firstAtBlank) firstAtBlank = p;
     }
@@ -142,8 +154,9 @@ void itemPiece(MqtPieceCursor* c, MqtPiece* piece, const char* p) {
     c->at = w;
     return;
   }
-  const char* close = valueClose(w, c->end);
-  const char* stop = close ? close + 1 : lineEnd(w, c->end);
+  const char* limit = valueLimit(w, c->end);
+  const char* close = valueClose(w, limit);
+  const char* stop = close ? close + 1 : limit;
   setPiece(piece, MQT_PIECE_ATTR, p, stop);
   piece->nameLength = static_cast<int>(w - p);
   piece->closed = close != nullptr;
