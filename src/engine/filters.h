@@ -14,6 +14,7 @@ struct CslConsole;
 struct CSTreeNode;
 struct ExpContext;
 struct MqscCommand;
+struct MqtCommandText;
 struct MqtRequest;
 
 // Request flags (MqtRequest::flags).
@@ -36,6 +37,7 @@ constexpr uint32_t MQT_RF_COLLATE_UNSUITABLE = 0x8000;
 constexpr uint32_t MQT_RF_PYLO = 0x10000;          // sent in Pylo mode
 constexpr uint32_t MQT_RF_PROGRESS = 0x20000;      // progress messages are shown
 constexpr uint32_t MQT_RF_DISPLAY = 0x40000;       // display-type: filtered, sorted, totalled
+constexpr uint32_t MQT_RF_ALTER_SENT = 0x800000;   // namelist change: the ALTER has gone out
 // Left to the formatter.
 constexpr uint32_t MQT_RF_FORMATTING = 0x100000;
 constexpr uint32_t MQT_RF_MULTI_LINE = 0x200000;
@@ -45,6 +47,7 @@ constexpr uint32_t MQT_RF_MULTI_LINE = 0x200000;
 constexpr uint32_t MQT_LF_DETAIL = 0x1;       // the line describes one object
 constexpr uint32_t MQT_LF_DISTRIBUTED = 0x2;  // a distributed reply (else z/OS text)
 constexpr uint32_t MQT_LF_GROUP = 0x4;        // a z/OS group header (CSQN121I): see MqtGroup
+constexpr uint32_t MQT_LF_PROGRESS = 0x80;    // a progress message (shown as it comes)
 // Left to the formatter.
 constexpr uint32_t MQT_LF_SELECTED = 0x8;     // the detail line passed the filters
 constexpr uint32_t MQT_LF_FORMATTED = 0x10;   // a formatted output line
@@ -56,6 +59,7 @@ constexpr uint32_t MQT_LT_RAW = CSL_LT_REPLY | CSL_LT_HIDDEN;
 // Attachment kinds of lines (CslAttachment::kind).
 constexpr int32_t MQT_ATT_REQUEST = 1;  // echo line: MqtRequest
 constexpr int32_t MQT_ATT_GROUP = 8;    // lines of a z/OS multi-scope reply: MqtGroup
+constexpr int32_t MQT_ATT_MARKER = 9;   // the incomplete-responses marker: its MqtRequest
 
 // Filter kinds.
 constexpr uint16_t MQT_FILTER_FIND = 1;
@@ -109,12 +113,13 @@ struct MqtRequest {
   uint32_t flags;            // MQT_RF_*
   MqtFilter* filters;        // newest first
   uint32_t received;         // detail lines received
-  CslLine* last;             // newest reply line, null once complete
   CslLine* marker;           // incomplete-responses marker line, or null
   CslLine* groupLine;        // current z/OS group header line, or null
   char tag[5];               // source queue manager (z/OS CMDSCOPE), NUL-terminated
   int32_t tagLength;
   MqtReplyObject current;    // the reply object of this request's filters
+  MqtCommandText* building;  // while its clauses are read: the command to send
+  char* command;             // the command as typed, kept for a later step (namelists)
 };
 
 // The source queue manager of a z/OS multi-scope reply line (tag "MQSCGRP"),
@@ -154,3 +159,6 @@ int mqtCheckFilters(CslConsole* ctx, MqtRequest* request);
 int mqtAttributeShown(const MqtFilter* modifiers, const char* name, int length);
 // The source queue manager of a reply line (z/OS multi-scope replies), or null.
 MqtGroup* mqtLineGroup(const CslLine* line);
+// Attaches a group record with the tag (at most 4 characters) to the line;
+// null when storage is short.  Call under the screen lock.
+MqtGroup* mqtAttachGroup(CslLine* line, const char* tag, int tagLength);

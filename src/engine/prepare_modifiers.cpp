@@ -1,0 +1,142 @@
+// Attribute modifiers: "+" and "-" lists after a DISPLAY command say which
+// attributes of the replies are shown.  "-ALL" hides everything but what later
+// "+" lists name, "+ALL" shows everything but what later "-" lists name, and a
+// "#text" item stands for every attribute whose name contains text.
+#include <cctype>
+#include <cstring>
+
+#include "common/text.h"
+#include "common/tree.h"
+#include "engine/prepare.h"
+#include "vocabulary/mqsc_lookup.h"
+
+namespace {
+
+inline bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == MQT_CUT; }
+inline bool isSign(char c) { return c == '+' || c == '-'; }
+
+// One node of the name tree: the header and the upper-case name.
+struct NameNode {
+  CSTreeNode header;
+  char name[MQT_ATTR_KEY];
+};
+
+const char* fieldName(const MqscField* f) { return f->name[0] == '~' ? f->name + 1 : f->name; }
+
+// Adds or removes one name (upper-cased) as the sign and the mode say.
+void applyName(MqtFilter* f, bool plus, const char* name, int length) {
+  if (length <= 0 || length >= MQT_ATTR_KEY) return;
+  NameNode node{};
+  for (int i = 0; i < length; i++) node.name[i] = static_cast<char>(toupper(static_cast<unsigned char>(name[i])));
+  bool listed = plus == (f->mode == MQT_MOD_SHOW);
+  if (listed) {
+    if (!CSTreeFind(f->names, node.name, MQT_ATTR_KEY)) {
+      CSTreeAdd(&f->names, "MQSCMODNAME", 0, &node, sizeof node, MQT_ATTR_KEY);
+    }
+  } else {
+    CSTreeDeleteItem(&f->names, nullptr, nullptr, &node, MQT_ATTR_KEY);
+  }
+}
+
+// "#text": every attribute of the command whose name contains text, except
+// qualifier keywords.
+void applyPattern(MqtFilter* f, bool plus, const char* text, int length) {
+  for (const MqscField* field = f->command->fields; field && (field->name || field->continuation);
+       field++) {
+    if (!field->name || (field->type && field->type[0] == 'q')) continue;
+    const char* name = fieldName(field);
+    int n = static_cast<int>(std::strlen(name));
+    if (memifind(name, n, text, length)) applyName(f, plus, name, n);
+  }
+}
+
+// A named attribute; with "+" the command is asked for it too.
+void applyAttribute(MqtPrepare* p, MqtFilter* f, bool plus, const char* token, int length) {
+  int ambiguous = 0;
+  const MqscField* field = mqscFindField(f->command, token, length, MQSC_FIND_NO_CLAUSES, &ambiguous);
+  if (!field) {
+    applyName(f, plus, token, length);
+    return;
+  }
+  const char* name = fieldName(field);
+  applyName(f, plus, name, static_cast<int>(std::strlen(name)));
+  if (plus && field->type && !std::strchr("Rqwa", field->type[0])) mqtAskForAttribute(&p->text, field);
+}
+
+void applyToken(MqtPrepare* p, MqtFilter* f, bool plus, const char* token, int length) {
+  if (length == 3 && memicmp(token, "ALL", 3) == 0) {
+    CSTreeDelete(&f->names, nullptr, nullptr);
+    f->mode = plus ? MQT_MOD_HIDE : MQT_MOD_SHOW;
+  } else if (length > 1 && token[0] == '#') {
+    applyPattern(f, plus, token + 1, length - 1);
+  } else if (length > 0) {
+    applyAttribute(p, f, plus, token, length);
+  }
+}
+
+// The record of the first list; null after the message.
+MqtFilter* modifierRecord(MqtPrepare* p) {
+  if (MqtFilter* f = mqtFindFilter(p->request, MQT_FILTER_MODIFIERS)) return f;
+  const MqscCommand* c = mqtPrepareCommand(p);
+  if (!c) {
+    mqtPrepareError(p, "Unrecognised command to use with MQSC modifiers");
+    return nullptr;
+  }
+  bool resetQstats = c->level.verbClass == MQSC_VERB_RESET && c->objType && stricmp(c->objType, "QSTATS") == 0;
+  if (c->level.verbClass != MQSC_VERB_DISPLAY && !resetQstats) {
+    mqtPrepareError(p, "MQSC modifiers are only supported on DISPLAY commands");
+    return nullptr;
+  }
+  MqtFilter* f = mqtAllocateFilter(p->request, MQT_FILTER_MODIFIERS);
+  if (f) f->command = c;
+  return f;
+}
+
+// The list after the sign at `at`: its comma-separated tokens; the list is cut.
+bool applyList(MqtPrepare* p, char* at) {
+  MqtFilter* f = modifierRecord(p);
+  if (!f) return false;
+  bool plus = *at == '+';
+  char* end = at + 1;
+  while (*end && !isBlank(*end)) end++;
+  for (char* token = at + 1; token < end;) {
+    char* comma = token;
+    while (comma < end && *comma != ',') comma++;
+    applyToken(p, f, plus, token, static_cast<int>(comma - token));
+    token = comma + 1;
+  }
+  mqtCutClause(&p->text, at, static_cast<int>(end - at));
+  return true;
+}
+
+// The next sign at bracket depth 0, outside quotes, after a blank; null at the end.
+char* nextSign(char* from) {
+  int depth = 0;
+  char quote = 0;
+  for (char* p = from; *p; p++) {
+    if (quote) {
+      if (*p == quote) quote = 0;
+    } else if (*p == '\'' || *p == '"') {
+      quote = *p;
+    } else if (*p == '(') {
+      depth++;
+    } else if (*p == ')') {
+      if (depth > 0) depth--;
+    } else if (depth == 0 && isSign(*p) && p > from && isBlank(p[-1])) {
+      return p;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+int mqtCheckModifiers(MqtPrepare* p) {
+  char* text = p->text.text;
+  for (char* at = nextSign(text); at; at = nextSign(text)) {
+    if (!applyList(p, at)) return 0;
+  }
+  MqtFilter* f = mqtFindFilter(p->request, MQT_FILTER_MODIFIERS);
+  if (f && (f->mode == MQT_MOD_SHOW || f->names)) p->request->flags |= MQT_RF_MODIFIERS;
+  return 1;
+}

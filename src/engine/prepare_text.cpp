@@ -1,0 +1,54 @@
+// Editing the command text while its clauses are taken out: clauses are marked
+// cut and removed at the end; attributes that filters need are appended.
+#include <cstring>
+
+#include "common/text.h"
+#include "engine/keyword.h"
+#include "engine/prepare.h"
+#include "vocabulary/mqsc.h"
+
+namespace {
+
+inline bool isBlank(char c) { return c == ' ' || c == '\t' || c == MQT_CUT; }
+
+// 1 when the word stands in the text outside brackets and quotes.
+bool standsInText(const MqtCommandText* t, const char* word) {
+  MqtClause clause;
+  mqtFindKeyword(nullptr, 0, MQT_KW_ALONE, t->text, -1, word, &clause);
+  if (clause.clause) return true;
+  mqtFindKeyword(nullptr, 0, 0, t->text, -1, word, &clause);
+  return clause.clause != nullptr;
+}
+
+}  // namespace
+
+void mqtCutClause(MqtCommandText* t, const char* at, int length) {
+  char* from = t->text + (at - t->text);
+  std::memset(from, MQT_CUT, static_cast<size_t>(length));
+}
+
+void mqtCompactText(MqtCommandText* t) {
+  char* to = t->text;
+  for (const char* p = t->text; *p;) {
+    if (*p != MQT_CUT) {
+      *to++ = *p++;
+      continue;
+    }
+    while (*p == MQT_CUT) p++;
+    // "A <cut> B" keeps one blank between A and B.
+    if (to > t->text && to[-1] == ' ' && (*p == ' ' || *p == '\0')) to--;
+  }
+  while (to > t->text && isBlank(to[-1])) to--;
+  *to = '\0';
+}
+
+int mqtAskForAttribute(MqtCommandText* t, const MqscField* field) {
+  const char* name = field->name[0] == '~' ? field->name + 1 : field->name;
+  if (standsInText(t, name) || standsInText(t, "ALL")) return 1;
+  size_t used = std::strlen(t->text);
+  size_t length = std::strlen(name);
+  if (used + length + 2 > static_cast<size_t>(t->capacity)) return 0;
+  t->text[used] = ' ';
+  std::memcpy(t->text + used + 1, name, length + 1);
+  return 1;
+}

@@ -1,0 +1,37 @@
+// The keywords whose values client-side wildcards apply to, with the keyword
+// that carries the object's name in replies, per platform.
+#include "engine/wildcard.h"
+
+const MqtWildcardReplace WildcardReplace[] = {
+    {"AUTHINFO", "AUTHINFO", MQT_WC_ALL},
+    {"CHL", "CHANNEL", MQT_WC_ALL},
+    {"CHLAUTH", "CHLAUTH", MQT_WC_ALL},
+    {"CHS", "CHSTATUS", MQT_WC_ZOS},
+    {"CHS", "CHANNEL", MQT_WC_DIST},
+    {"CHSTATUS", "CHANNEL", MQT_WC_DIST},
+    {"COMMINFO", "COMMINFO", MQT_WC_DIST},
+    {"LSTR", "LISTENER", MQT_WC_DIST},
+    {"LSSTATUS", "LISTENER", MQT_WC_DIST},
+    {"NL", "NAMELIST", MQT_WC_ALL},
+    {"PRC", "PROCESS", MQT_WC_ALL},
+    {"POLICY", "POLICY", MQT_WC_ALL},
+    {"Q", "QUEUE", MQT_WC_ALL},
+    {"QA", "QUEUE", MQT_WC_ALL},
+    {"QALIAS", "QUEUE", MQT_WC_ALL},
+    {"QC", "QUEUE", MQT_WC_ALL},
+    {"QCLUSTER", "QUEUE", MQT_WC_ALL},
+    {"QR", "QUEUE", MQT_WC_ALL},
+    {"QREMOTE", "QUEUE", MQT_WC_ALL},
+    {"QM", "QUEUE", MQT_WC_ALL},
+    {"QMODEL", "QUEUE", MQT_WC_ALL},
+    {"QL", "QUEUE", MQT_WC_ALL},
+    {"QLOCAL", "QUEUE", MQT_WC_ALL},
+    {"QSTATUS", "QUEUE", MQT_WC_DIST},
+    {"QS", "QUEUE", MQT_WC_DIST},
+    {"QS", "QSTATUS", MQT_WC_ZOS},
+    {"SBSTATUS", "SUB", MQT_WC_DIST},
+    {"SBSTATUS", "SBSTATUS", MQT_WC_ZOS},
+    {"SVSTATUS", "SERVICE", MQT_WC_DIST},
+    {"TOPIC", "TOPIC", MQT_WC_ALL},
+    {nullptr, nullptr, MQT_WC_ALL},
+};
