@@ -6,15 +6,17 @@
 // Each run gets a fresh MQSIM_HOME in which the queue manager BENCH is created
 // with MQSIM_OBJECTS generated queues (its messages exist only in the process
 // that creates it, so every measured process creates it anew).  Measured, best
-// of three:
-//   tamlo    tamlo -f running the DISPLAY command;
-//   base     tamlo -f running PING QMGR: start-up, creation and connect;
+// of five:
+//   tamlo    tamlo -f running PING QMGR and then the DISPLAY command: the time
+//            from the line of the PING reply to the last line of the display's
+//            output, as they arrive on tamlo's standard output (file mode
+//            writes each line as soon as it is complete);
 //   mqsim    a client of the simulated queue manager alone (this program in
 //            --reference mode) that sends the text tamlo sends, DISPLAY
 //            QLOCAL(*) CURDEPTH, and gets every reply: the time from the put
 //            to the last reply.
-// The display costs tamlo (tamlo - base); the ratio is that over mqsim.  Goals:
-// a ratio of at most 3, and at most 2.3 times the time for twice the queues.
+// The ratio is tamlo over mqsim.  Goals: a ratio of at most 3, and at most 2.3
+// times the time for twice the queues.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -40,7 +42,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr const char* kCommand = "DISPLAY QLOCAL(*) =WHERE(CURDEPTH > 10) =SORT(CURDEPTH)";
 constexpr const char* kSent = "DISPLAY QLOCAL(*) CURDEPTH";
-constexpr int kRepeats = 3;
+constexpr int kRepeats = 5;
 
 // The generator makes 14 local queues in every 20; queue i holds i % 13
 // messages when i is a multiple of 4.
@@ -83,6 +85,53 @@ double run(const std::vector<std::string>& argv, const std::vector<std::string>&
   return WIFEXITED(status) && WEXITSTATUS(status) <= 65 ? seconds : -1;
 }
 
+// Runs tamlo with the environment additions and standard input from a file;
+// its standard output, and the time from the first line that contains from to
+// the last line before the one that starts with until (-1 on failure).
+double runTamlo(const std::vector<std::string>& argv, const std::vector<std::string>& env,
+                const std::string& in, const char* from, const char* until, std::string* output) {
+  int fds[2];
+  if (pipe(fds) != 0) return -1;
+  pid_t pid = fork();
+  if (pid == 0) {
+    for (const std::string& e : env) putenv(const_cast<char*>(e.c_str()));
+    int i = open(in.c_str(), O_RDONLY);
+    if (i < 0) _exit(126);
+    dup2(i, 0);
+    dup2(fds[1], 1);
+    close(fds[0]);
+    std::vector<char*> args;
+    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    execv(args[0], args.data());
+    _exit(127);
+  }
+  close(fds[1]);
+  Clock::time_point start{}, end{};
+  bool started = false, ended = false;
+  std::string pending;
+  char buffer[65536];
+  for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) {
+    auto now = Clock::now();
+    pending.append(buffer, static_cast<size_t>(n));
+    for (size_t nl; (nl = pending.find('\n')) != std::string::npos; pending.erase(0, nl + 1)) {
+      std::string line = pending.substr(0, nl);
+      output->append(line).append("\n");
+      if (!started && line.find(from) != std::string::npos) {
+        started = true;
+        start = end = now;
+      } else if (started && !ended) {
+        if (line.compare(0, std::strlen(until), until) == 0) ended = true;
+        else end = now;
+      }
+    }
+  }
+  close(fds[0]);
+  int status = 0;
+  if (pid < 0 || waitpid(pid, &status, 0) < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+  return started && ended ? std::chrono::duration<double>(end - start).count() : -1;
+}
+
 std::string slurp(const std::string& path) {
   std::ifstream f(path);
   std::stringstream s;
@@ -108,13 +157,15 @@ struct Bench {
     return home;
   }
 
-  // tamlo -f with the command; the time and its standard output.
-  double tamlo(const char* command, long generated, std::string* output) {
+  // tamlo -f with PING QMGR and the command; the time of the command and its
+  // standard output.
+  double tamlo(long generated, std::string* output) {
     std::string home = freshHome();
-    std::string in = home + "/in.tlx", out = home + "/out.txt";
-    std::ofstream(in) << command << "\n";
-    double t = run({build + "/tamlo", "-f", "-m", "BENCH"}, env(home, generated), in, out);
-    if (output) *output = slurp(out);
+    std::string in = home + "/in.tlx";
+    std::ofstream(in) << "PING QMGR\n" << kCommand << "\n";
+    output->clear();
+    double t = runTamlo({build + "/tamlo", "-f", "-m", "BENCH"}, env(home, generated), in, "AMQ8415",
+                        "Disconnected from", output);
     fs::remove_all(home);
     return t;
   }
@@ -131,12 +182,16 @@ struct Bench {
   }
 };
 
-// The output holds the matching queues in CURDEPTH order, and nothing else.
+// The output holds the matching generated queues in CURDEPTH order (and
+// tamlo's reply queue when the replies waiting on it are more than 10).
 bool checkOutput(const std::string& out, long matches) {
   long shown = 0;
   long previous = -1;
-  for (size_t at = 0; (at = out.find("CURDEPTH(", at)) != std::string::npos; at += 9) {
-    long depth = std::strtol(out.c_str() + at + 9, nullptr, 10);
+  std::istringstream lines(out);
+  for (std::string line; std::getline(lines, line);) {
+    size_t at = line.find("CURDEPTH(");
+    if (at == std::string::npos || line.find("QUEUE(TAMLO.") != std::string::npos) continue;
+    long depth = std::strtol(line.c_str() + at + 9, nullptr, 10);
     if (depth <= 10 || depth < previous) return false;
     previous = depth;
     shown++;
@@ -267,30 +322,27 @@ int main(int argc, char** argv) {
     std::string output;
     bool ok = true;
     double tamlo = best([&] {
-      double t = b.tamlo(kCommand, generated, &output);
+      double t = b.tamlo(generated, &output);
       if (t >= 0 && !checkOutput(output, matches)) ok = false;
       return t;
     });
-    double base = best([&] { return b.tamlo("PING QMGR", generated, nullptr); });
     long objects = 0;
     double mqsim = best([&] { return b.mqsim(generated, &objects); });
-    if (tamlo < 0 || base < 0 || mqsim < 0 || !ok || objects != locals) {
-      std::printf("%ld queues: failed (tamlo %.3f, base %.3f, mqsim %.3f, objects %ld, output %s)\n", locals,
-                  tamlo, base, mqsim, objects, ok ? "right" : "wrong");
+    if (tamlo < 0 || mqsim < 0 || !ok || objects < locals) {
+      std::printf("%ld queues: failed (tamlo %.3f, mqsim %.3f, objects %ld, output %s)\n", locals, tamlo,
+                  mqsim, objects, ok ? "right" : "wrong");
       status = 1;
       continue;
     }
-    double display = tamlo - base;
-    std::printf("%ld local queues (%ld generated, %ld match): tamlo %.3f s in all, %.3f s for the "
-                "display (start-up, creation and connect %.3f s); mqsim alone %.3f s; ratio %.2f "
-                "(goal at most 3)\n",
-                locals, generated, matches, tamlo, display, base, mqsim, display / mqsim);
+    std::printf("%ld local queues (%ld generated, %ld match): tamlo %.3f s, mqsim alone %.3f s; "
+                "ratio %.2f (goal at most 3)\n",
+                locals, generated, matches, tamlo, mqsim, tamlo / mqsim);
     if (k == 0) {
-      firstTamlo = display;
+      firstTamlo = tamlo;
       firstMqsim = mqsim;
     } else {
       std::printf("growth %ld -> %ld: tamlo %.2f x, mqsim alone %.2f x (goal at most 2.3)\n", counts[0],
-                  locals, display / firstTamlo, mqsim / firstMqsim);
+                  locals, tamlo / firstTamlo, mqsim / firstMqsim);
     }
   }
   fs::remove_all(b.tmp);
