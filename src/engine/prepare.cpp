@@ -45,7 +45,9 @@ MqtRequest* startRequest(CslConsole* ctx, ConnectionDef* def, uint32_t number) {
   CslScreenGuard guard(ctx);
   if (def->requestKind == CSL_KIND_SCRIPT_MQSC) r->flags |= MQT_RF_SCRIPT | MQT_RF_FILTER_ON_ARRIVAL;
   if (ctx->local.pyloMode) r->flags |= MQT_RF_PYLO;
-  echo->flags |= CSL_LF_FORMAT;
+  // Line-mode output stops at the echo line until the replies are formatted,
+  // even when they come after the wait for them has given up.
+  echo->flags |= CSL_LF_FORMAT | CSL_LF_REPLIED;
   return r;
 }
 
@@ -124,10 +126,12 @@ int mqtProcessMQSCRequest(CslConsole* ctx, ConnectionDef* def) {
   int handled = 0;
   int sent = mqtCheckMQSCFilters(ctx, def, &handled) &&
              (handled || mqtIssueMQPUT(ctx, def, 1, def->requestBuffer, 1, mqtReplyMQSC));
-  CSMutexGuard guard(&ctx->locks.console);
-  mqtRaise(ctx->dispatch.started, request);
+  // A request that went out counts as started when its first reply comes: until
+  // then the dispatcher refuses the next command.
   if (sent) return 1;
   // Nothing went out: the waiter is released at once.
+  CSMutexGuard guard(&ctx->locks.console);
+  mqtRaise(ctx->dispatch.started, request);
   mqtRaise(ctx->dispatch.firstReply, request);
   CSSetEvent(&def->responseEvent);
   return 0;
