@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "common/memory.h"
@@ -37,11 +38,15 @@ void sink(CslConsole* ctx, const char* text) {
   cmdEchoCommand(ctx, text, -1);
 }
 
+char gFolder[] = "/tmp/tamlo-fuzz-XXXXXX";
+
+void removeFolder() { std::filesystem::remove_all(gFolder); }
+
 CslConsole* console() {
   static CslConsole* ctx = [] {
-    char folder[] = "/tmp/tamlo-fuzz-XXXXXX";
-    if (!mkdtemp(folder)) std::abort();
-    setenv("TAMLOCFG", folder, 1);
+    if (!mkdtemp(gFolder)) std::abort();
+    std::atexit(removeFolder);
+    setenv("TAMLOCFG", gFolder, 1);
     unsetenv("TAMLO_BOOTSTRAP");
     CslConsole* c = nullptr;
     if (cslInit(&c, 1) != 0) std::abort();
