@@ -79,7 +79,7 @@ MQLONG WaitForMessage(Connection& c, ObjHandle& h, const MQGMO* gmo, const Selec
                       std::unique_lock<std::mutex>& l) {
   QueueRuntime& rt = *h.rt;
   {
-    std::lock_guard<std::mutex> hl(c.hmu);
+    std::lock_guard<std::mutex> wl(c.waitMu);
     c.waitingOn = h.rt;
   }
   auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(gmo->WaitInterval);
@@ -88,7 +88,7 @@ MQLONG WaitForMessage(Connection& c, ObjHandle& h, const MQGMO* gmo, const Selec
     else if (rt.cv.wait_until(l, deadline) == std::cv_status::timeout) break;
   }
   {
-    std::lock_guard<std::mutex> hl(c.hmu);  // taken inside the queue's lock, as above
+    std::lock_guard<std::mutex> wl(c.waitMu);
     c.waitingOn.reset();
   }
   if (c.ending) return MQRC_HCONN_ERROR;

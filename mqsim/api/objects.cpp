@@ -115,7 +115,7 @@ MQLONG OpenLocalQueue(Connection& c, MQOD* od, MQLONG options, ObjHandle* h) {
 void WakeWaiters(Connection& c) {
   std::shared_ptr<QueueRuntime> rt;
   {
-    std::lock_guard<std::mutex> l(c.hmu);
+    std::lock_guard<std::mutex> l(c.waitMu);
     rt = c.waitingOn;
   }
   if (rt) {

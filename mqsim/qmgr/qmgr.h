@@ -61,7 +61,10 @@ struct Connection {
   std::vector<std::pair<std::shared_ptr<QueueRuntime>, uint64_t>> uowPuts;  // (queue, seq)
   std::vector<UowGet> uowGets;
   std::atomic<bool> inUow{false};  // a unit of work is open (read by DISPLAY CONN)
-  std::shared_ptr<QueueRuntime> waitingOn;  // queue of a blocked MQGET (guarded by its mu)
+  // The queue of a blocked MQGET, guarded by waitMu, a lock taken last (inside a
+  // queue's lock by the getter) and never held while another is taken.
+  std::mutex waitMu;
+  std::shared_ptr<QueueRuntime> waitingOn;
 };
 
 struct QueueManager {

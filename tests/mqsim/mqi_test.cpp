@@ -339,3 +339,23 @@ TEST_F(Mqi, Put1AndAliasAndInquireSet) {
 }
 
 }  // namespace
+
+namespace {
+
+// The command server lists the handles of the requester's connection (and puts
+// each reply) while the requester waits on its reply queue: neither waits for
+// the other.
+TEST(MqiLocks, HandlesOfTheReplyQueueAreListedWhileTheRequesterWaits) {
+  std::string qm = NewQueueManager();
+  Conn c(qm);
+  c.Mqsc("PING QMGR");  // opens the reply queue
+  std::vector<MQHOBJ> extra;
+  for (int i = 0; i < 20; ++i) extra.push_back(c.Open("SYSTEM.DEFAULT.LOCAL.QUEUE", MQOO_OUTPUT));
+  for (int round = 0; round < 30; ++round) {
+    std::vector<Response> r = c.Mqsc("DIS QSTATUS(*) TYPE(HANDLE) ALL");
+    ASSERT_GT(r.size(), 20u);
+  }
+  for (MQHOBJ& o : extra) c.Close(&o);
+}
+
+}  // namespace
