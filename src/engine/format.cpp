@@ -10,6 +10,7 @@
 #include "console/linestore.h"
 #include "console/screenstate.h"
 #include "engine/format.h"
+#include "engine/replydetail.h"
 #include "startup/console.h"
 #include "startup/dispatch.h"
 #include "vocabulary/mqsc_lookup.h"
@@ -259,7 +260,7 @@ int cslRequestCounts(const CslLine* echo, int32_t* responses, int32_t* matches) 
 void StoreFailedResponse(CslConsole* ctx, MqtRequest* r, const char* text, int length) {
   if (!r || (r->flags & MQT_RF_FAILURE_STORED)) return;
   if (static_cast<int32_t>(r->number) != ctx->display.currentRequest) return;
-  if (length >= 8 && std::memcmp(text, "CSQN205I", 8) == 0) return;
+  if (mqtZOSMessage(text, length, "CSQN205I")) return;
   int n = 0;
   while (n < length && text[n] != '\r' && text[n] != '\n') n++;
   std::snprintf(ctx->dispatch.failedResponse, sizeof ctx->dispatch.failedResponse, "%.*s", n, text);

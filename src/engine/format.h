@@ -103,6 +103,10 @@ void mqtOutputUnformatted(MqtFormat* f, CslLine** last, uint32_t type, const cha
 // and, for multi-scope z/OS replies, the source queue manager first.
 void mqtStartObjectPieces(MqtFormat* f, MqtPieceCursor* cursor, CslLine* raw);
 
+// While the attribute self-check runs: a line for each attribute of a detail
+// line that the tables do not know.
+void mqtCheckUnhandled(MqtFormat* f, CslLine* raw);
+
 // The three layouts of a detail line.
 void mqtOutputFormattedMQSC(MqtFormat* f, CslLine** last, CslLine* raw, const char* text,
                             int length);

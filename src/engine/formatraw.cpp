@@ -5,6 +5,7 @@
 
 #include "console/linestore.h"
 #include "engine/format.h"
+#include "engine/replydetail.h"
 #include "startup/console.h"
 
 namespace {
@@ -16,12 +17,6 @@ const char* const kFormattingOff[] = {"AMQ8405:", "AMQ8413:", "AMQ8421:", "AMQ84
                                       "AMQ8468:", "KSTA601E", "KSTA620E"};
 
 inline bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-
-// The message identifier's first 7 characters, then ":" at the 8th or 9th.
-bool isMessage(const char* text, int length, const char* id) {
-  if (length < 8 || std::memcmp(text, id, 7) != 0) return false;
-  return text[7] == ':' || (length > 8 && text[8] == ':');
-}
 
 bool startsWith(const char* text, int length, const char* prefix) {
   auto n = static_cast<int>(std::strlen(prefix));
@@ -52,6 +47,7 @@ void layoutDetail(MqtFormat* f, CslLine** last, CslLine* raw, const char* text, 
 // on; every other line is shown as it came.
 void outputLine(MqtFormat* f, CslLine** last, CslLine* raw, const char* text, int length) {
   bool detail = (raw->flags & MQT_LF_DETAIL) != 0;
+  if (detail && f->ctx->display.selfCheck) mqtCheckUnhandled(f, raw);
   if (detail && !failed(f) && f->formatting) {
     layoutDetail(f, last, raw, text, length);
   } else {
@@ -74,14 +70,14 @@ unsigned long reasonOf(const char* text, int length) {
 void mqtProcessZOSMQReply(MqtFormat* f, CslLine** last, CslLine* raw, const char* text, int length) {
   MqtRequest* r = f->request;
   bool formatting = formattingSetting(f);
-  if (startsWith(text, length, "CSQM409I")) r->flags |= MQT_RF_NO_TOTALS;
-  if (startsWith(text, length, "CSQN205I")) {
+  if (mqtZOSMessage(text, length, "CSQM409I")) r->flags |= MQT_RF_NO_TOTALS;
+  if (mqtZOSMessage(text, length, "CSQN205I")) {
     if (reasonOf(text, length) > 4) r->flags |= MQT_RF_FAILED;
     if (formatting) return;
-  } else if (startsWith(text, length, "CSQN121I")) {
+  } else if (mqtZOSMessage(text, length, "CSQN121I")) {
     f->groupReceived = f->groupMatched = 0;
     if (formatting) return;
-  } else if (startsWith(text, length, "CSQN122I") || startsWith(text, length, "CSQN137I")) {
+  } else if (mqtZOSMessage(text, length, "CSQN122I") || mqtZOSMessage(text, length, "CSQN137I")) {
     if (formatting) return;
   } else if (startsWith(text, length, "CSQ9")) {
     f->formatting = false;
@@ -99,9 +95,9 @@ void cslProcessDistRaw(MqtFormat* f, CslLine** last, CslLine* raw) {
     length--;
   }
   for (const char* id : kFormattingOff) {
-    if (isMessage(text, length, id)) f->formatting = false;
+    if (mqtMessageIs(text, length, id)) f->formatting = false;
   }
-  if (isMessage(text, length, "AMQ8135:") && displayType(f) &&
+  if (mqtMessageIs(text, length, "AMQ8135:") && displayType(f) &&
       !(f->ctx->set.options & OPT_AUTHMSGS)) {
     return;
   }
@@ -112,7 +108,7 @@ void cslProcessDistRaw(MqtFormat* f, CslLine** last, CslLine* raw) {
 void cslProcessZOSRaw(MqtFormat* f, CslLine** last, CslLine* raw) {
   const char* text = raw->text;
   int length = raw->length;
-  if (startsWith(text, length, "CSQ9022I") || startsWith(text, length, "CSQ9023E")) {
+  if (mqtZOSMessage(text, length, "CSQ9022I") || mqtZOSMessage(text, length, "CSQ9023E")) {
     if (mqtLineGroup(raw) && (f->ctx->set.options & OPT_DISTOTALS) && displayType(f)) {
       mqtAddCommandTotals(f, last, 1);
     }

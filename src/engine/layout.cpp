@@ -40,16 +40,6 @@ CslLine* addLine(MqtFormat* f, CslLine* after, uint32_t type, const char* text, 
   return line;
 }
 
-// Every attribute is checked against the tables while the self-check runs.
-void checkUnhandled(MqtFormat* f, const MqtPiece& piece) {
-  if (!f->ctx->display.selfCheck || piece.field) return;
-  if (piece.kind != MQT_PIECE_ATTR && piece.kind != MQT_PIECE_KEYWORD) return;
-  char message[120];
-  if (!mqscCheckUnhandled(f->command, piece.name, piece.nameLength, message, sizeof message)) return;
-  f->ctx->dispatch.unhandled++;
-  cslAddLine(f->ctx, nullptr, nullptr, message, -1, CSL_LT_ERROR, CSL_CURRENT_GROUP);
-}
-
 // A list shown one item per line: the first item after "NAME(", each further
 // one under it after a comma.
 void outputGroupLines(MqtFormat* f, CslLine** last, const MqtPiece& piece) {
@@ -111,6 +101,19 @@ std::string columnValue(const MqtPiece& piece) {
 
 void mqtStartObjectPieces(MqtFormat* f, MqtPieceCursor* cursor, CslLine* raw) {
   startPieces(f, cursor, raw, raw->text, raw->length);
+}
+
+void mqtCheckUnhandled(MqtFormat* f, CslLine* raw) {
+  MqtPieceCursor c;
+  startPieces(f, &c, raw, raw->text, raw->length);
+  MqtPiece piece;
+  while (GetMQSCPiece(&c, &piece)) {
+    if (piece.field || (piece.kind != MQT_PIECE_ATTR && piece.kind != MQT_PIECE_KEYWORD)) continue;
+    char message[120];
+    if (!mqscCheckUnhandled(f->command, piece.name, piece.nameLength, message, sizeof message)) continue;
+    f->ctx->dispatch.unhandled++;
+    cslAddLine(f->ctx, nullptr, nullptr, message, -1, CSL_LT_ERROR, CSL_CURRENT_GROUP);
+  }
 }
 
 void mqtOutputPad(MqtFormat* f, int column) {
@@ -180,7 +183,6 @@ void mqtOutputFormattedMQSC(MqtFormat* f, CslLine** last, CslLine* raw, const ch
         mqtOutputPiece(f, last, MQT_LT_ATTRS, piece.text, piece.length, 0);
         break;
       default:
-        checkUnhandled(f, piece);
         AdjustPiece(f->ctx, &piece);
         if (piece.list && f->ctx->set.listval == 0) {
           outputGroupLines(f, last, piece);

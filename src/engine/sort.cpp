@@ -3,12 +3,12 @@
 // insertion before the first element whose key is not smaller gives them),
 // from one key evaluation per object and an O(n log n) sort.
 #include <algorithm>
-#include <cstring>
 #include <vector>
 
 #include "console/linestore.h"
 #include "console/screenstate.h"
 #include "engine/format.h"
+#include "engine/replydetail.h"
 #include "script/convert.h"
 #include "script/expression.h"
 #include "startup/console.h"
@@ -22,8 +22,8 @@ struct SortKey {
 };
 
 bool isCompletion(const CslLine* line) {
-  return line->length >= 8 &&
-         (std::memcmp(line->text, "CSQ9022I", 8) == 0 || std::memcmp(line->text, "CSQ9023E", 8) == 0);
+  return mqtZOSMessage(line->text, line->length, "CSQ9022I") ||
+         mqtZOSMessage(line->text, line->length, "CSQ9023E");
 }
 
 // The lines of the request after its echo line.

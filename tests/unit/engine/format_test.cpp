@@ -389,6 +389,45 @@ TEST_F(Format, FailedResponseIsStoredOncePerRequest) {
   EXPECT_STREQ(ctx->dispatch.failedResponse, "AMQ8147E: not found.");
 }
 
+TEST_F(Format, SelfCheckReportsUnknownAttributes) {
+  ctx->display.selfCheck = 1;
+  ctx->dispatch.unhandled = 0;
+  request("DISPLAY QLOCAL(*) ALL");
+  raw(queue("A", 1, "NEWATTR(1)   CURDEPTH(2)"));
+  format();
+  ctx->display.selfCheck = 0;
+  EXPECT_EQ(ctx->dispatch.unhandled, 1);
+  EXPECT_EQ(console.texts().back(), "  Unhandled attribute NEWATTR");
+}
+
+// The title line of a titled reply follows the painted line: after it when the
+// title is above it, before it when the title is below.
+TEST_F(Format, TitleLineMovesNextToThePaintedLine) {
+  ctx->set.coltitles = 1;
+  request("DIS QL(*) CURDEPTH");
+  for (int i = 0; i < 4; i++) raw(queue("Q" + std::to_string(i), i));
+  format();
+  cslRenumberLines(ctx, CSL_SCN_OUTPUT, echo, 1);
+  std::vector<CslLine*> lines;
+  for (CslLine* l = echo->next; l && l->group == echo->group; l = l->next) {
+    if (cslLines(ctx, l) > 0) lines.push_back(l);
+  }
+  ASSERT_EQ(lines.size(), 5u);
+  CslLine* title = lines[0];
+  ASSERT_EQ(title->type, MQT_LT_TITLE);
+  Lines original = shown();
+  EXPECT_EQ(cslMoveTitleLine(ctx, CSL_SCN_OUTPUT, lines[3]), 1);
+  Lines moved = original;
+  moved.erase(moved.begin());
+  moved.insert(moved.begin() + 3, original[0]);
+  EXPECT_EQ(shown(), moved);
+  EXPECT_EQ(title->firstRow, lines[3]->firstRow + 1);
+  EXPECT_EQ(cslMoveTitleLine(ctx, CSL_SCN_OUTPUT, lines[1]), 1);
+  EXPECT_EQ(shown(), original);
+  EXPECT_EQ(cslMoveTitleLine(ctx, CSL_SCN_OUTPUT, title), 0);
+  EXPECT_EQ(cslMoveTitleLine(ctx, CSL_SCN_OUTPUT, echo), 0);
+}
+
 TEST_F(Format, RequestCountsForScripts) {
   request("DIS QL(*) =WHERE(CURDEPTH > 2)");
   raw(queue("A", 1));
