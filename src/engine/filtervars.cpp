@@ -41,6 +41,9 @@ bool isIntegerType(char type) { return type == 'i' || type == 'j'; }
 bool isStringType(char type) { return type == 'R' || type == 'r' || type == 's'; }
 bool isListType(char type) { return type == 'l' || type == 'L'; }
 
+// The source queue manager of z/OS multi-scope replies, known to every command.
+bool isSourceName(const char* name, int length) { return length == 5 && memicmp(name, "QSGQM", 5) == 0; }
+
 // The named value whose keyword is the text (without regard to case).
 const MqscValue* namedValue(const MqscField* field, const char* text, int length) {
   if (!field || !field->values) return nullptr;
@@ -114,7 +117,12 @@ int readAttribute(ExpContext* e, const Lexeme* variable, Lexeme* result) {
   int nameLength = replyName(variable, name);
   const char* value;
   int length;
-  if (std::strcmp(name, "QSGQM") == 0 && sourceValue(o, result)) return 1;
+  if (isSourceName(name, nameLength)) {
+    if (sourceValue(o, result)) return 1;
+    e->absent = 1;
+    lexSetNotSet(result);
+    return 1;
+  }
   if (!mqtFindAttrText(o.text, o.length, name, nameLength, &value, &length)) {
     e->absent = 1;
     lexSetNotSet(result);
@@ -142,6 +150,10 @@ int checkAttribute(ExpContext* e, const Lexeme* variable, Lexeme* result) {
   int length = lexLength(variable);
   if (std::memchr(name, '.', static_cast<size_t>(length))) {
     return expError(e, 0, "Unknown suffix on variable '%.*s'", length, name);
+  }
+  if (isSourceName(name, length)) {
+    lexSetString(result, "", 0);
+    return 1;
   }
   MqtFilter* f = filterOf(e);
   int ambiguous = 0;
