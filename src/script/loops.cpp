@@ -181,7 +181,6 @@ std::vector<ResponseCopy> collectResponses(CslConsole* ctx, CslLine* request) {
     text.append(l->text, static_cast<size_t>(l->length));
   }
   finish();
-  request->flags &= ~CSL_LF_PROTECTED;
   return responses;
 }
 
@@ -287,7 +286,11 @@ CmdFlow cmdExecuteForeach(CslConsole* ctx, ScriptCommand* s) {
   }
   CslLine* request = cmdIssueForeachCommand(ctx, command.c_str());
   std::vector<ResponseCopy> responses;
-  if (request) responses = collectResponses(ctx, request);
+  if (request) {
+    responses = collectResponses(ctx, request);
+    CslScreenGuard guard(ctx);
+    request->flags &= ~CSL_LF_PROTECTED;  // the replies have been read
+  }
   CmdResponse* enclosing = st.response;
   int32_t enclosingIndex = st.idxEach;
   CmdResponse current{};
