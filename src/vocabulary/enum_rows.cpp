@@ -98,8 +98,8 @@ const MQValueName kMQPLRows[] = {
   ROW(MQPL_OS390, "OS390"),
   ROW(MQPL_ZOS, "ZOS"),
   ROW(MQPL_OS2, "OS2"),
+  ROW(MQPL_UNIX, "UNIX"),  // before AIX (same value): queue managers show UNIX
   ROW(MQPL_AIX, "AIX"),
-  ROW(MQPL_UNIX, "UNIX"),
   ROW(MQPL_OS400, "OS400"),
   ROW(MQPL_WINDOWS, "Windows"),
   ROW(MQPL_WINDOWS_NT, "Windows NT"),
