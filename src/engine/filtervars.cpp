@@ -178,7 +178,9 @@ int checkAttribute(ExpContext* e, const Lexeme* variable, Lexeme* result) {
   } else {
     lexSetInt(result, 0);
   }
-  if (f->request->building && type != 'R' && type != 'L') mqtAskForAttribute(f->request->building, field);
+  if (f->request->building && type != 'R' && type != 'L') {
+    mqtAskForAttribute(f->request->building, f->command, field);
+  }
   return 1;
 }
 

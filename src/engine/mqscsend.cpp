@@ -125,16 +125,21 @@ void answerSyntaxError(CslConsole* ctx, ConnectionDef* def, const char* text, co
   mqtRequestComplete(ctx, def, r);
 }
 
-// RESET QSTATS to a distributed queue manager; -1 when the text is no RESET QSTATS.
+// Results of putResetQstats beside 1 and 0.
+constexpr int kNotResetQstats = -1;
+constexpr int kAnsweredHere = 2;
+
+// RESET QSTATS to a distributed queue manager: 1 put, 0 failed, or one of the
+// two above.
 int putResetQstats(CslConsole* ctx, ConnectionDef* def, int commandArea, const char* text,
                    MqtReplyFn fn) {
   const char* p = word(skipBlanks(text), "RESET");
   const char* q = p ? word(skipBlanks(p), "QSTATS") : nullptr;
-  if (!q) return -1;
+  if (!q) return kNotResetQstats;
   QstatsForm f = readQstats(text, q);
   if (f.error) {
     answerSyntaxError(ctx, def, text, f.error);
-    return 0;
+    return kAnsweredHere;
   }
   MqtAdminMsg m;
   if (!mqtStartAdmin(&m, ctx, def, mqtRequestOf(def), MQCMD_RESET_Q_STATS, MQCFT_COMMAND,
@@ -173,11 +178,16 @@ void answerStopEv(CslConsole* ctx, ConnectionDef* def) {
 
 int mqtIssueMQPUT(CslConsole* ctx, ConnectionDef* def, int commandArea, const char* text,
                   int count, MqtReplyFn fn) {
-  int sent = -1;
+  int sent = kNotResetQstats;
   if (def->platform != MQPL_ZOS && !ctx->local.pyloMode) {
     sent = putResetQstats(ctx, def, commandArea, text, fn);
   }
-  if (sent < 0) {
+  if (sent == kAnsweredHere) {
+    // Answered without a message: a command that reported a result all the same.
+    if (count) countCommand(ctx, text);
+    return 0;
+  }
+  if (sent == kNotResetQstats) {
     sent = sentAsText(ctx, def, text) ? putText(ctx, def, commandArea, text, fn)
                                       : putEscape(ctx, def, commandArea, text, fn);
   }

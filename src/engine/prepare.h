@@ -55,7 +55,8 @@ void mqtCutClause(MqtCommandText* t, const char* at, int length);
 // Removes the MQT_CUT bytes (and a blank left doubled by them).
 void mqtCompactText(MqtCommandText* t);
 // Adds the attribute to those the command asks for, unless it or ALL stands in
-// the text outside brackets; 0 when the text would not fit.
-int mqtAskForAttribute(MqtCommandText* t, const MqscField* field);
+// the text outside brackets or the attribute is not one the command's verb can
+// ask for; 0 when the text would not fit.
+int mqtAskForAttribute(MqtCommandText* t, const MqscCommand* command, const MqscField* field);
 // An error line under the request being prepared; always 0.
 int mqtPrepareError(MqtPrepare* p, const char* text);

@@ -60,7 +60,9 @@ void applyAttribute(MqtPrepare* p, MqtFilter* f, bool plus, const char* token, i
   }
   const char* name = fieldName(field);
   applyName(f, plus, name, static_cast<int>(std::strlen(name)));
-  if (plus && field->type && !std::strchr("Rqwa", field->type[0])) mqtAskForAttribute(&p->text, field);
+  if (plus && field->type && !std::strchr("Rqwa", field->type[0])) {
+    mqtAskForAttribute(&p->text, f->command, field);
+  }
 }
 
 void applyToken(MqtPrepare* p, MqtFilter* f, bool plus, const char* token, int length) {

@@ -20,6 +20,18 @@ bool standsInText(const MqtCommandText* t, const char* word) {
   return clause.clause != nullptr;
 }
 
+// An attribute the command can ask for: one that stands alone for its verb.
+// Attributes that take a value there (TYPE(QLOCAL) of DISPLAY QUEUE) select
+// objects instead.
+bool requestable(const MqscCommand* command, const MqscField* field) {
+  const char* verbs = field->verbs ? field->verbs : "";
+  for (size_t i = 0; verbs[i]; i += 2) {
+    if (verbs[i] == command->level.verbClass) return verbs[i + 1] == ' ' || verbs[i + 1] == '\0';
+    if (!verbs[i + 1]) break;
+  }
+  return false;
+}
+
 }  // namespace
 
 void mqtCutClause(MqtCommandText* t, const char* at, int length) {
@@ -42,9 +54,9 @@ void mqtCompactText(MqtCommandText* t) {
   *to = '\0';
 }
 
-int mqtAskForAttribute(MqtCommandText* t, const MqscField* field) {
+int mqtAskForAttribute(MqtCommandText* t, const MqscCommand* command, const MqscField* field) {
   const char* name = field->name[0] == '~' ? field->name + 1 : field->name;
-  if (standsInText(t, name) || standsInText(t, "ALL")) return 1;
+  if (!requestable(command, field) || standsInText(t, name) || standsInText(t, "ALL")) return 1;
   size_t used = std::strlen(t->text);
   size_t length = std::strlen(name);
   if (used + length + 2 > static_cast<size_t>(t->capacity)) return 0;

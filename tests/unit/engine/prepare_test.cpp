@@ -44,6 +44,7 @@ TEST(PrepareTest, ClausesAreCutOutAndAttributesTheFiltersNeedAreAskedFor) {
       {"dis ql(ABC*)", "dis ql(ABC*)"},
       {"dis chs(A*B) where(status eq running)", "dis chs(A*) where(status eq running)"},
       {"def ql(A*B)", "def ql(A*B)"},
+      {"dis q(*) =where(TYPE EQ QLOCAL)", "dis q(*)"},  // TYPE(...) selects, it is not asked for
   };
   for (const Case& c : cases) {
     RequestFixture f;
