@@ -242,21 +242,6 @@ void cslReformatOutput(CslConsole* ctx) {
   for (MqtRequest* r : requests) cslDoReformatRequest(ctx, r);
 }
 
-int cslRequestCounts(const CslLine* echo, int32_t* responses, int32_t* matches) {
-  const MqtRequest* r = mqtRequestRecord(echo);
-  if (!r || !(r->flags & MQT_RF_COMPLETE)) return 0;
-  int32_t received = 0;
-  int32_t selected = 0;
-  for (const CslLine* l = echo->next; inRequest(l, echo); l = l->next) {
-    if (!isDetail(l)) continue;
-    received++;
-    if (l->flags & MQT_LF_SELECTED) selected++;
-  }
-  *responses = received;
-  *matches = selected;
-  return 1;
-}
-
 void StoreFailedResponse(CslConsole* ctx, MqtRequest* r, const char* text, int length) {
   if (!r || (r->flags & MQT_RF_FAILURE_STORED)) return;
   if (static_cast<int32_t>(r->number) != ctx->display.currentRequest) return;

@@ -82,10 +82,6 @@ CslLine* cslDoReformatRequest(CslConsole* ctx, MqtRequest* request);
 // Formats every complete request still in the output, after a presentation
 // setting (colstyle, units, formatting ...) changed.
 void cslReformatOutput(CslConsole* ctx);
-// The object counts of the request of an echo line as scripts see them: 1 with
-// the responses received and the responses that passed the filters, 0 when the
-// line has no formatted request.
-int cslRequestCounts(const CslLine* echo, int32_t* responses, int32_t* matches);
 // Records the first line of a failed response as the console's last error text,
 // once per request and only for the console's current request.
 void StoreFailedResponse(CslConsole* ctx, MqtRequest* request, const char* text, int length);

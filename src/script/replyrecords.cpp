@@ -22,6 +22,22 @@ bool isRaw(const CslLine* l) { return (l->type & MQT_LT_RAW) == MQT_LT_RAW; }
 
 }  // namespace
 
+int cslRequestCounts(CslConsole* ctx, const CslLine* echo, int32_t* responses, int32_t* matches) {
+  CslScreenGuard guard(ctx);
+  const auto* request = static_cast<const MqtRequest*>(attached(echo, MQT_ATT_REQUEST));
+  if (!request || !(request->flags & MQT_RF_COMPLETE)) return 0;
+  int32_t received = 0;
+  int32_t selected = 0;
+  for (const CslLine* l = echo->next; l && l->group == echo->group; l = l->next) {
+    if (!isRaw(l) || !(l->flags & MQT_LF_DETAIL)) continue;
+    received++;
+    if (l->flags & MQT_LF_SELECTED) selected++;
+  }
+  *responses = received;
+  *matches = selected;
+  return 1;
+}
+
 int cmdReplyRecords(CslConsole* ctx, const CslLine* echo, std::vector<CmdReplyRecord>* records) {
   CslScreenGuard guard(ctx);
   const auto* request = static_cast<const MqtRequest*>(attached(echo, MQT_ATT_REQUEST));

@@ -1,6 +1,7 @@
 // The response records that a foreach loop walks: the objects of a formatted
 // MQSC request, read from its raw reply lines.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -17,3 +18,7 @@ struct CmdReplyRecord {
 // filters dropped or the limit held back; none when the command failed.  1 when
 // the echo line carries an MQSC request (records filled), 0 otherwise.
 int cmdReplyRecords(CslConsole* ctx, const CslLine* echo, std::vector<CmdReplyRecord>* records);
+// The object counts of the complete request of an echo line, as _responses and
+// _matches show them: 1 with the objects received and those that passed the
+// filters, 0 when the line carries no complete MQSC request.
+int cslRequestCounts(CslConsole* ctx, const CslLine* echo, int32_t* responses, int32_t* matches);

@@ -12,6 +12,7 @@
 #include "console/testconsole.h"
 #include "engine/filtervars.h"
 #include "engine/format.h"
+#include "script/replyrecords.h"
 #include "script/separators.h"
 #include "vocabulary/mqsc_lookup.h"
 
@@ -428,6 +429,34 @@ TEST_F(Format, TitleLineMovesNextToThePaintedLine) {
   EXPECT_EQ(cslMoveTitleLine(ctx, CSL_SCN_OUTPUT, echo), 0);
 }
 
+// foreach walks the objects shown: filtered, sorted and limited as the output.
+TEST_F(Format, RecordsForForeach) {
+  request("DIS QL(*) CMDSCOPE(*) =WHERE(CURDEPTH > 1) =SORTD(CURDEPTH) =MAXRESP(2)",
+          MQT_RF_DISPLAY | MQT_RF_MULTI_SCOPE);
+  for (int depth : {1, 3, 2, 5}) {
+    mqtAttachGroup(raw("CSQM401I +CSQ1 QUEUE(Q" + std::to_string(depth) + ") CURDEPTH(" +
+                       std::to_string(depth) + ")", MQT_LF_DETAIL), "QZ2", 3);
+  }
+  raw("CSQN122I +CSQ1 'DIS QL' command for CMDSCOPE(*) normal completion", 0);
+  clause(MQT_FILTER_WHERE, "CURDEPTH > 1");
+  clause(MQT_FILTER_SORT, "CURDEPTH");
+  r->flags |= MQT_RF_SORT_DESCENDING;
+  maxresp(2);
+  format();
+  std::vector<CmdReplyRecord> records;
+  ASSERT_EQ(cmdReplyRecords(ctx, echo, &records), 1);
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(records[0].text, "CSQM401I +CSQ1 QUEUE(Q5) CURDEPTH(5)");
+  EXPECT_EQ(records[1].text, "CSQM401I +CSQ1 QUEUE(Q3) CURDEPTH(3)");
+  EXPECT_EQ(records[1].qsgqm, "QZ2");
+  r->flags |= MQT_RF_FAILED;
+  records.clear();
+  EXPECT_EQ(cmdReplyRecords(ctx, echo, &records), 1);
+  EXPECT_TRUE(records.empty());
+  CslLine* plain = cslAddLine(ctx, nullptr, nullptr, "=set", -1, CSL_LT_SCRIPT, 1);
+  EXPECT_EQ(cmdReplyRecords(ctx, plain, &records), 0);
+}
+
 TEST_F(Format, RequestCountsForScripts) {
   request("DIS QL(*) =WHERE(CURDEPTH > 2)");
   raw(queue("A", 1));
@@ -435,10 +464,10 @@ TEST_F(Format, RequestCountsForScripts) {
   clause(MQT_FILTER_WHERE, "CURDEPTH > 2");
   int32_t responses = -1, matches = -1;
   r->flags &= ~MQT_RF_COMPLETE;
-  EXPECT_EQ(cslRequestCounts(echo, &responses, &matches), 0);
+  EXPECT_EQ(cslRequestCounts(ctx, echo, &responses, &matches), 0);
   r->flags |= MQT_RF_COMPLETE;
   format();
-  EXPECT_EQ(cslRequestCounts(echo, &responses, &matches), 1);
+  EXPECT_EQ(cslRequestCounts(ctx, echo, &responses, &matches), 1);
   EXPECT_EQ(responses, 2);
   EXPECT_EQ(matches, 1);
 }
