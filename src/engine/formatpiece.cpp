@@ -145,8 +145,9 @@ void readValue(MqtPiece* piece, const char* from, const char* to) {
 // An attribute, a keyword or a section marker starting at p.
 void itemPiece(MqtPieceCursor* c, MqtPiece* piece, const char* p) {
   const char* w = wordEnd(p, c->end);
-  if (w == p) w++;  // a stray "(" stands alone
-  if (w >= c->end || *w != '(' || w == p) {
+  bool stray = w == p;  // a "(" without a name stands alone
+  if (stray) w++;
+  if (stray || w >= c->end || *w != '(') {
     setPiece(piece, isSection(p, w) ? MQT_PIECE_SECTION : MQT_PIECE_KEYWORD, p, w);
     if (piece->kind == MQT_PIECE_KEYWORD && c->command) {
       piece->field = mqscFindField(c->command, p, static_cast<int>(w - p), MQSC_FIND_EXACT, nullptr);
