@@ -224,7 +224,7 @@ CslLine* cslDoReformatRequest(CslConsole* ctx, MqtRequest* r) {
   closeOutput(&f, &last, display);
   cslFreeColumns(&f);
   r->flags &= ~(MQT_RF_FORMATTING | MQT_RF_HAS_LINES);
-  echo->flags = (echo->flags & ~(CSL_LF_REPLIED | CSL_LF_PROTECTED)) | protect;
+  echo->flags = (echo->flags & ~(CSL_LF_REPLIED | CSL_LF_PROTECTED)) | protect | CSL_LF_FORMATTED;
   keepFlushPosition(ctx, echo);
   cslRenumberLines(ctx, CSL_SCN_OUTPUT, echo, 0);
   keepScrollValid(ctx);

@@ -4,10 +4,11 @@
 // kept, so formatting can run any number of times without asking the queue
 // manager again.
 //
-// Line-mode output: the reply processing sets CSL_LF_REPLIED on the echo line
-// before it adds the first raw line, so that output written to a file or pipe
-// stops at the echo line until the request is formatted; cslDoReformatRequest
-// clears it.
+// Line-mode output: the request preparation sets CSL_LF_REPLIED on the echo
+// line, so that output written to a file or pipe stops at the echo line until
+// the request is formatted; cslDoReformatRequest clears it and marks the echo
+// line CSL_LF_FORMATTED, so that lines added to it later do not hold the
+// output back again.
 #pragma once
 #include <cstdint>
 #include <string>
