@@ -110,16 +110,27 @@ int mqtCmdEmptyQueue(CslConsole*, ConnectionDef* def, const char* queue,
   return result->reason == 0;
 }
 
+namespace {
+
+// Reads the header of a reply about the queue; null when the reply is
+// damaged, its reason then stored in the result (when there is one).
+const MQCFH* openReply(void* context, const MQMD* md, const MQBYTE* data, MQLONG length,
+                       MQPCFCursor* c, CslClearResult** result) {
+  *result = static_cast<CslClearResult*>(context);
+  MQLONG reason;
+  const MQCFH* header = replyHeader(md, data, length, c, &reason);
+  if (!header && *result) (*result)->reason = reason;
+  return header;
+}
+
+}  // namespace
+
 int mqtReplyClearQlocal(CslConsole*, ConnectionDef*, void* context, uint32_t, MQMD* md,
                         MQBYTE* data, MQLONG length) {
-  auto* result = static_cast<CslClearResult*>(context);
   MQPCFCursor c;
-  MQLONG reason;
-  const MQCFH* header = replyHeader(md, data, length, &c, &reason);
-  if (!header) {
-    if (result) result->reason = reason;
-    return 1;
-  }
+  CslClearResult* result;
+  const MQCFH* header = openReply(context, md, data, length, &c, &result);
+  if (!header) return 1;
   // An open queue is MQRC_OBJECT_IN_USE to distributed queue managers and
   // MQRCCF_OBJECT_OPEN elsewhere; either way "=clear" goes on to empty it.
   MQLONG cleared = header->Reason == MQRC_OBJECT_IN_USE ? MQRCCF_OBJECT_OPEN : header->Reason;
@@ -129,14 +140,10 @@ int mqtReplyClearQlocal(CslConsole*, ConnectionDef*, void* context, uint32_t, MQ
 
 int mqtReplyInquireDepthQlocal(CslConsole*, ConnectionDef*, void* context, uint32_t, MQMD* md,
                                MQBYTE* data, MQLONG length) {
-  auto* result = static_cast<CslClearResult*>(context);
   MQPCFCursor c;
-  MQLONG reason;
-  const MQCFH* header = replyHeader(md, data, length, &c, &reason);
-  if (!header) {
-    if (result) result->reason = reason;
-    return 1;
-  }
+  CslClearResult* result;
+  const MQCFH* header = openReply(context, md, data, length, &c, &result);
+  if (!header) return 1;
   if (result) {
     storeReason(result, header->Reason);
     if (header->CompCode != MQCC_FAILED) result->depth = currentDepth(&c);

@@ -17,6 +17,7 @@
 #include "startup/cmdparse.h"
 #include "startup/cmdtable.h"
 #include "startup/console.h"
+#include "startup/enginehooks.h"
 #include "startup/localcmd.h"
 
 namespace {
@@ -118,19 +119,12 @@ bool runInternal(CslConsole* ctx, ConnectionDef* def, int* result) {
 
 }  // namespace
 
-void mqtFinishRequest(CslConsole* ctx, ConnectionDef* def, uint32_t started) {
-  CSMutexGuard guard(&ctx->locks.console);
-  CslDispatch& d = ctx->dispatch;
-  uint32_t submitted = d.submitted.load();
-  d.firstReply = submitted;
-  d.completed = submitted;
-  d.started = started;
-  CSSetEvent(&def->responseEvent);
-}
-
 int mqtProcessLocalRequest(CslConsole* ctx, ConnectionDef* def) {
   int result = 0;
-  if (!runLocal(ctx, def, &result)) mqtFinishRequest(ctx, def, ctx->dispatch.issued.load());
+  // Started goes to the submitted request, not to the newest issued one: the
+  // main thread may have given up waiting and issued the next request, which
+  // would then never be taken up.
+  if (!runLocal(ctx, def, &result)) cslCompleteRequests(ctx, def);
   return result;
 }
 
@@ -140,15 +134,14 @@ int mqtProcessInternalRequest(CslConsole* ctx, ConnectionDef* def) {
     CSMutexGuard guard(&ctx->locks.console);
     ctx->dispatch.started = ctx->dispatch.submitted.load();
   } else {
-    mqtFinishRequest(ctx, def, ctx->dispatch.submitted.load());
+    cslCompleteRequests(ctx, def);
   }
   cslFlushFileMode(ctx, CSL_SCN_OUTPUT, 0);
   return result;
 }
 
 int mqtProcessRequest(CslConsole* ctx, ConnectionDef* def) {
-  MqtSession* s = mqtSession(def);
-  if (s) s->requestStart = time(nullptr);
+  if (MqtSession* s = mqtSession(def)) s->requestStart = time(nullptr);
   switch (def->requestKind) {
     case CSL_KIND_MQSC:
     case CSL_KIND_SCRIPT_MQSC:

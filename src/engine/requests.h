@@ -11,7 +11,3 @@ struct ConnectionDef;
 int mqtProcessLocalRequest(CslConsole* ctx, ConnectionDef* def);
 // An internal request ("=conn", "=disc", "refreshnames"); the result.
 int mqtProcessInternalRequest(CslConsole* ctx, ConnectionDef* def);
-// Ends a request that has no (more) replies to wait for: first reply and
-// completed reach the submitted request, started the given number, and the
-// waiting main thread is woken.
-void mqtFinishRequest(CslConsole* ctx, ConnectionDef* def, uint32_t started);

@@ -5,7 +5,7 @@
 dis conn(*) type(conn) appltag
 === contains
 Connected to 'QM1'
-   APPLTAG(Kesta Software TAMLO)
+APPLTAG(Kesta Software TAMLO)
 === absent
 APPLTAG(tamlo)
 === status

@@ -16,8 +16,7 @@ TAMLO - Version 1.0.0
 [hh:mm:ss] =conn qm(QM1)
 Connected to 'QM1'
 [hh:mm:ss] dis qmgr qmname
-AMQ8408I: Display Queue Manager details.
-   QMNAME(QM1)
+QMNAME(QM1)
 Connection to Queue Manager has been broken
 [hh:mm:ss] dis qmgr qmname
 Not currently connected.

@@ -51,9 +51,7 @@ AMQ8147: Error clearing queue 'NOTTHERE' - Unknown object name
 [hh:mm:ss] =pylo
 [hh:mm:ss] =mqsc
 [hh:mm:ss] dis ql(KESTA.PYLO.COMMAND.QUEUE) curdepth opprocs
-AMQ8409I: Display Queue details.
-   QUEUE(KESTA.PYLO.COMMAND.QUEUE)         TYPE(QLOCAL)
-   CURDEPTH(5)                             OPPROCS(1)
+QUEUE(KESTA.PYLO.COMMAND.QUEUE) TYPE(QLOCAL) CURDEPTH(5) OPPROCS(1)
 [hh:mm:ss] =clear qlocal(KESTA.PYLO.COMMAND.QUEUE) depth(10)
 AMQ8022I: 5 messages removed from queue 'KESTA.PYLO.COMMAND.QUEUE'
 [hh:mm:ss] =pylo
@@ -69,9 +67,7 @@ Queue contains 5 messages - continue? AMQ8022I: 5 messages removed from queue 'K
 [hh:mm:ss] =clear qlocal(KESTA.PYLO.COMMAND.QUEUE)
 AMQ8022I: IBM MQ queue 'KESTA.PYLO.COMMAND.QUEUE' appears to be empty.
 [hh:mm:ss] dis ql(KESTA.PYLO.COMMAND.QUEUE) curdepth
-AMQ8409I: Display Queue details.
-   QUEUE(KESTA.PYLO.COMMAND.QUEUE)         TYPE(QLOCAL)
-   CURDEPTH(0)
+QUEUE(KESTA.PYLO.COMMAND.QUEUE) TYPE(QLOCAL) CURDEPTH(0)
 Disconnected from 'QM1'
 MQSC Command summary - Issued: 4 Success: 8 Fail: 1 
 === status

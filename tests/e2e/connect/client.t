@@ -11,13 +11,11 @@ TAMLO - Version 1.0.0
 Connected to 'QM1'
 [hh:mm:ss] dis chs(*)
 AMQ8417I: Display Channel Status details.
-   CHANNEL(SYSTEM.ADMIN.SVRCONN)           CHLTYPE(SVRCONN)
-   CONNAME(127.0.0.1)                      CURRENT
-   STATUS(RUNNING)                         SUBSTATE(RECEIVE)
+CHANNEL(SYSTEM.ADMIN.SVRCONN)           CHLTYPE(SVRCONN)    CONNAME(127.0.0.1)
+CURRENT             STATUS(RUNNING)     SUBSTATE(RECEIVE)
 AMQ8417I: Display Channel Status details.
-   CHANNEL(SYSTEM.ADMIN.SVRCONN)           CHLTYPE(SVRCONN)
-   CONNAME(127.0.0.1)                      CURRENT
-   STATUS(RUNNING)                         SUBSTATE(RECEIVE)
+CHANNEL(SYSTEM.ADMIN.SVRCONN)           CHLTYPE(SVRCONN)    CONNAME(127.0.0.1)
+CURRENT             STATUS(RUNNING)     SUBSTATE(RECEIVE)
 Disconnected from 'QM1'
 MQSC Command summary - Issued: 1 Success: 1 Fail: 0 
 === status

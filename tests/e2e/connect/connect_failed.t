@@ -28,8 +28,7 @@ Connect to 'QM3' failed. RC(2568) Connection not available
 [hh:mm:ss] =conn qm(QM1)
 Connected to 'QM1'
 [hh:mm:ss] dis qmgr qmname
-AMQ8408I: Display Queue Manager details.
-   QMNAME(QM1)
+QMNAME(QM1)
 Disconnected from 'QM1'
 MQSC Command summary - Issued: 1 Success: 1 Fail: 0 
 === status

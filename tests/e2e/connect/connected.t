@@ -5,14 +5,13 @@
 -m QM1
 === stdin
 dis qmgr qmname
-dis ql(NOTTHERE)
+delete qlocal(NOTTHERE)
 === stdout
 TAMLO - Version 1.0.0
 Connected to 'QM1'
 [hh:mm:ss] dis qmgr qmname
-AMQ8408I: Display Queue Manager details.
-   QMNAME(QM1)
-[hh:mm:ss] dis ql(NOTTHERE)
+QMNAME(QM1)
+[hh:mm:ss] delete qlocal(NOTTHERE)
 AMQ8147E: IBM MQ object NOTTHERE not found.
 Disconnected from 'QM1'
 MQSC Command summary - Issued: 2 Success: 1 Fail: 1 

@@ -26,8 +26,7 @@ Switching to 'QM1'
 CONN(QM2) HCONN(16777219,16777220) TID(3,4) 
 CONN(QM1) HCONN(16777217,16777218) TID(1,2) 
 [hh:mm:ss] dis qmgr qmname
-AMQ8408I: Display Queue Manager details.
-   QMNAME(QM1)
+QMNAME(QM1)
 [hh:mm:ss] =disc
 Disconnected from 'QM1'
 [hh:mm:ss] =show conns

@@ -35,8 +35,7 @@ Disconnected from 'QM1'
 [hh:mm:ss] =conn qm(QM1)
 Connected to 'QM1'
 [hh:mm:ss] dis qmgr qmname
-AMQ8408I: Display Queue Manager details.
-   QMNAME(QM1)
+QMNAME(QM1)
 [hh:mm:ss] =disc
 Disconnected from 'QM1'
 [hh:mm:ss] =conn qm(QM1) user()

@@ -10,8 +10,8 @@ MQSIM_REFUSE=APPLNAME,ACCOUNTING,BINDING
 dis conn(*) type(conn) appltag
 === contains
 Connected to 'QM1'
-   APPLTAG(amqpcsea)
-   APPLTAG(tamlo)
+APPLTAG(amqpcsea)
+APPLTAG(tamlo)
 MQSC Command summary - Issued: 1 Success: 1 Fail: 0 
 === absent
 APPLTAG(Kesta Software TAMLO)

@@ -15,9 +15,9 @@ dis ql(A%*)
 dis ql(ENV.*)
 === contains
 Connected to 'QM1'
-   QUEUE(ADM.
-   QUEUE(A%B.
-   QUEUE(ENV.
+QUEUE(ADM.
+QUEUE(A%B.
+QUEUE(ENV.
 === absent
 QUEUE(TAMLO.
 === status

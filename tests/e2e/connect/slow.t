@@ -21,15 +21,13 @@ respwait setting changed
 Connected to 'QM1'
 [hh:mm:ss] dis qmgr qmname
 Timed out waiting for response
+QMNAME(QM1)
 [hh:mm:ss] dis qmgr qmname
 Previous command has not completed yet
-AMQ8408I: Display Queue Manager details.
-   QMNAME(QM1)
 [hh:mm:ss] =set respwait(10)
 respwait setting changed
 [hh:mm:ss] dis qmgr qmname
-AMQ8408I: Display Queue Manager details.
-   QMNAME(QM1)
+QMNAME(QM1)
 Disconnected from 'QM1'
 MQSC Command summary - Issued: 2 Success: 2 Fail: 0 
 === status

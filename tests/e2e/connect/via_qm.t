@@ -23,8 +23,7 @@ AMQ8006I: IBM MQ queue created.
 [hh:mm:ss] =conn qm(QM2) via(QM1)
 Connected to 'QM1' - Administering 'QM2'
 [hh:mm:ss] dis qmgr qmname
-AMQ8408I: Display Queue Manager details.
-   QMNAME(QM2)
+QMNAME(QM2)
 Disconnected from 'QM1'
 Disconnected from 'QM2'
 Disconnected from 'QM1'

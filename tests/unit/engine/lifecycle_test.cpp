@@ -1,0 +1,67 @@
+// A connection's life against the simulated queue manager: the connect starts
+// the reply thread, a disconnect ends both threads, and the exit sequence ends
+// every connection promptly.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include "console/testconsole.h"
+#include "startup/conndef.h"
+#include "startup/dispatch.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+class Lifecycle : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("MQM_DLL_PATH", TAMLO_BINARY_DIR "/mqsim", 1);
+    setenv("MQSIM_HOME", (t.dir + "/qmgrs").c_str(), 1);
+    t.ctx->run.startupFlags = 0;
+    t.ctx->set.respwait = 10;
+  }
+  void run(const char* command) { cslIssueLocalCommand(t.ctx, nullptr, command, CSL_KIND_LOCAL); }
+  static bool waitFor(const std::function<bool()>& done) {
+    auto end = Clock::now() + std::chrono::seconds(5);
+    while (!done()) {
+      if (Clock::now() > end) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+  }
+  TestConsole t;
+};
+
+TEST_F(Lifecycle, DisconnectEndsBothThreads) {
+  run("=conn qm(QM1)");
+  ConnectionDef* def = cslCurrentConnection(t.ctx);
+  ASSERT_TRUE(cslConnected(def));
+  EXPECT_EQ(def->cmdLevelKnown, 1);
+  EXPECT_GT(def->commandLevel, 0);
+  EXPECT_NE(def->requestThreadId.load(), 0);
+  EXPECT_NE(def->replyThreadId.load(), 0);
+  run("=disc");
+  EXPECT_FALSE(cslConnected(def));
+  EXPECT_TRUE(waitFor([def] { return def->requestThreadId.load() == 0; }));
+  EXPECT_EQ(def->replyThreadId.load(), 0);
+  EXPECT_EQ(def->hconnReply.load(), CSL_NO_HCONN);
+  cslDeleteAllConnectionDef(t.ctx);
+  EXPECT_EQ(t.ctx->conns.live, nullptr);
+}
+
+TEST_F(Lifecycle, ExitEndsEveryConnectionWithoutWaiting) {
+  run("=conn qm(QM1)");
+  run("=conn qm(QM2)");
+  ASSERT_TRUE(cslConnected(cslCurrentConnection(t.ctx)));
+  auto start = Clock::now();
+  cslDeleteAllConnectionDef(t.ctx);
+  auto took = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
+  EXPECT_EQ(t.ctx->conns.live, nullptr);
+  EXPECT_LT(took.count(), 2000);  // the reply threads end on their wake-up message
+}
+
+}  // namespace
