@@ -38,44 +38,41 @@ struct GroupBlock {
 };
 
 // The request each console's replies went to last, so that the replies of one
-// request find it without walking its lines.
+// request find it without walking its lines.  A few consoles at most exist in
+// a process; beyond that requests are found by walking.
 struct RecentRequest {
-  RecentRequest* next;
   CslConsole* ctx;
   MqtRequest* request;
 };
 
+constexpr int kRecentSlots = 8;
 std::mutex gRecentLock;
-RecentRequest* gRecent = nullptr;
+RecentRequest gRecent[kRecentSlots];
 
-RecentRequest* recentOf(CslConsole* ctx) {
-  for (RecentRequest* r = gRecent; r; r = r->next) {
-    if (r->ctx == ctx) return r;
+RecentRequest* recentOf(CslConsole* ctx, bool claim) {
+  RecentRequest* free = nullptr;
+  for (RecentRequest& r : gRecent) {
+    if (r.ctx == ctx) return &r;
+    if (!r.ctx && !free) free = &r;
   }
-  return nullptr;
+  if (claim && free) free->ctx = ctx;
+  return claim ? free : nullptr;
 }
 
 void remember(CslConsole* ctx, MqtRequest* request) {
   std::lock_guard<std::mutex> guard(gRecentLock);
-  RecentRequest* r = recentOf(ctx);
-  if (!r) {
-    void* block = CSGetMem(sizeof(RecentRequest), "MQSCRECENT");
-    if (!block) return;
-    r = new (block) RecentRequest{gRecent, ctx, nullptr};
-    gRecent = r;
-  }
-  r->request = request;
+  if (RecentRequest* r = recentOf(ctx, true)) r->request = request;
 }
 
 void forget(CslConsole* ctx, const MqtRequest* request) {
   std::lock_guard<std::mutex> guard(gRecentLock);
-  RecentRequest* r = recentOf(ctx);
+  RecentRequest* r = recentOf(ctx, false);
   if (r && r->request == request) r->request = nullptr;
 }
 
 MqtRequest* recentRequest(CslConsole* ctx, uint32_t number) {
   std::lock_guard<std::mutex> guard(gRecentLock);
-  RecentRequest* r = recentOf(ctx);
+  RecentRequest* r = recentOf(ctx, false);
   return r && r->request && r->request->number == number ? r->request : nullptr;
 }
 
