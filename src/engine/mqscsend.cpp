@@ -178,20 +178,21 @@ void answerStopEv(CslConsole* ctx, ConnectionDef* def) {
 
 int mqtIssueMQPUT(CslConsole* ctx, ConnectionDef* def, int commandArea, const char* text,
                   int count, MqtReplyFn fn) {
+  // Once the message is out its first reply may let the main thread hand the
+  // next request over, into the same request buffer: the text is read and the
+  // command counted before the put.
+  if (count) countCommand(ctx, text);
+  bool stopEv = ctx->local.pyloMode && isStopEv(text);
   int sent = kNotResetQstats;
   if (def->platform != MQPL_ZOS && !ctx->local.pyloMode) {
     sent = putResetQstats(ctx, def, commandArea, text, fn);
   }
-  if (sent == kAnsweredHere) {
-    // Answered without a message: a command that reported a result all the same.
-    if (count) countCommand(ctx, text);
-    return 0;
-  }
+  // Answered without a message: a command that reported a result all the same.
+  if (sent == kAnsweredHere) return 0;
   if (sent == kNotResetQstats) {
     sent = sentAsText(ctx, def, text) ? putText(ctx, def, commandArea, text, fn)
                                       : putEscape(ctx, def, commandArea, text, fn);
   }
-  if (sent && count) countCommand(ctx, text);
-  if (sent && ctx->local.pyloMode && isStopEv(text)) answerStopEv(ctx, def);
+  if (sent && stopEv) answerStopEv(ctx, def);
   return sent;
 }
