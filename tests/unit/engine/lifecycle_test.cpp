@@ -6,9 +6,12 @@
 
 #include <chrono>
 #include <functional>
+#include <string>
 #include <thread>
 
+#include "common/tree.h"
 #include "console/testconsole.h"
+#include "engine/names.h"
 #include "startup/conndef.h"
 #include "startup/dispatch.h"
 
@@ -62,6 +65,22 @@ TEST_F(Lifecycle, ExitEndsEveryConnectionWithoutWaiting) {
   auto took = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
   EXPECT_EQ(t.ctx->conns.live, nullptr);
   EXPECT_LT(took.count(), 2000);  // the reply threads end on their wake-up message
+}
+
+TEST_F(Lifecycle, NameRefreshFillsTheNamesFromTheQueueManager) {
+  run("=conn qm(QM1)");
+  ASSERT_TRUE(cslConnected(cslCurrentConnection(t.ctx)));
+  MqtNamesRequest names{nullptr, MQCMD_INQUIRE_Q_NAMES, MQCA_Q_NAME, MQCACF_Q_NAMES, 0, 0, nullptr};
+  EXPECT_EQ(cslIssueMQCommand(t.ctx, "refreshnames", 0, CSL_KIND_INTERNAL, 0, 0, 0, &names, nullptr),
+            1);
+  EXPECT_TRUE(waitFor([&] { return t.ctx->dispatch.completed.load() >= names.request && names.names; }));
+  bool found = false;
+  for (void* n = CSTreeFirst(names.names); n; n = CSTreeNext(n)) {
+    found |= std::string(CSTreeData(n)) == "SYSTEM.ADMIN.COMMAND.QUEUE";
+  }
+  EXPECT_TRUE(found);
+  cslDeleteAllConnectionDef(t.ctx);
+  mqtFreeNames(&names);
 }
 
 }  // namespace
