@@ -35,6 +35,7 @@ void showProgress(MqtReply* s, const char* text, int length) {
     line = older;
   }
   int skip = length < kProgressPrefix ? length : kProgressPrefix;
+  while (skip < length && text[skip] == ' ') skip++;
   CslLine* line = cslAddLine(ctx, r->line, mqtRequestLastLine(r), text + skip, length - skip,
                              CSL_LT_INFO, static_cast<int32_t>(r->number));
   if (line) line->flags |= MQT_LF_PROGRESS;

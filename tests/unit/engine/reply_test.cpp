@@ -260,6 +260,37 @@ TEST_F(ReplyTest, FullScreenRequestsShowAMarkerUntilComplete) {
   for (const std::string& t : f.tc.texts()) EXPECT_EQ(t.find("<Responses"), std::string::npos);
 }
 
+TEST_F(ReplyTest, ProgressMessagesReplaceEachOtherAndKeepTheMarkerAway) {
+  f.tc.ctx->display.flags &= ~CSL_DF_LINEMODE;
+  f.tc.ctx->local.pyloMode = 1;
+  start("DIS EVQMGR(*)");
+  f.tc.ctx->local.pyloMode = 0;
+  reply(PcfReply(MQCMD_ESCAPE, 0, 10004, MQCFC_NOT_LAST).escape("AMQ8326I: 10 records read").message());
+  reply(PcfReply(MQCMD_ESCAPE, 0, 10004, MQCFC_NOT_LAST).escape("AMQ8326I: 20 records read").message());
+  std::vector<std::string> shown;
+  for (CslLine* l = f.echo->next; l; l = l->next) {
+    if (l->flags & MQT_LF_PROGRESS) shown.push_back(l->text);
+  }
+  EXPECT_EQ(shown, (std::vector<std::string>{"20 records read"}));
+  EXPECT_EQ(f.request()->marker, nullptr);
+  EXPECT_EQ(escape("KSTA700I: Display event queue manager details.\n   EVQMGR(QM1)"), 1);
+  EXPECT_EQ(raw().size(), 1u);
+}
+
+TEST_F(ReplyTest, LongTextsAndTextsWithoutLineEndsAreKeptWhole) {
+  start("dis ql(*)");
+  std::string huge = "AMQ8409I: Display Queue details.\n   QUEUE(BIG)   DESCR(" + std::string(1 << 20, 'x');
+  EXPECT_EQ(escape(huge), 1);
+  ASSERT_EQ(raw().size(), 1u);
+  EXPECT_EQ(raw()[0].first.size(), huge.size());
+  EXPECT_EQ(raw()[0].second, kDistDetail);
+  Session zos;
+  zos.start("DIS QL(*)", MQPL_ZOS);
+  EXPECT_EQ(zos.zos(std::string("CSQM401I +QZ1 QUEUE(Q1) DESCR('unclosed ") + std::string(70000, 'y')), 0);
+  EXPECT_EQ(zos.zos("CSQ9022I +QZ1 CSQMDRTS ' DISPLAY QLOCAL' NORMAL COMPLETION"), 1);
+  EXPECT_EQ(zos.raw().size(), 2u);
+}
+
 TEST_F(ReplyTest, RepliesOfAVanishedRequestEndIt) {
   start("dis ql(*)");
   EXPECT_EQ(escape(kQ1, MQCFC_NOT_LAST), 0);
