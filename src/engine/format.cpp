@@ -234,12 +234,25 @@ CslLine* cslDoReformatRequest(CslConsole* ctx, MqtRequest* r) {
 
 void cslReformatOutput(CslConsole* ctx) {
   CslScreenGuard guard(ctx);
+  CslSection& s = ctx->display.sections[CSL_SCN_OUTPUT];
   std::vector<MqtRequest*> requests;
-  for (CslLine* l = ctx->display.sections[CSL_SCN_OUTPUT].oldest; l; l = l->next) {
+  for (CslLine* l = s.oldest; l; l = l->next) {
     MqtRequest* r = mqtRequestRecord(l);
     if (r && (r->flags & MQT_RF_COMPLETE)) requests.push_back(r);
   }
+  // The first line not yet written, when the reformatting keeps it: an echo line,
+  // a raw reply line or a line of no complete request.
+  CslLine* unwritten = s.flushed ? s.flushed->next : s.oldest;
+  bool kept = !unwritten || isRaw(unwritten) || mqtRequestRecord(unwritten);
+  for (size_t i = 0; !kept && i < requests.size(); i++) {
+    if (requests[i]->line->group == unwritten->group) break;
+    if (i + 1 == requests.size()) kept = true;
+  }
   for (MqtRequest* r : requests) cslDoReformatRequest(ctx, r);
+  // Output already written stays as it was written: the new layout of those
+  // requests is kept in the store (for the screen and for scripts) without being
+  // written a second time.
+  if (kept) s.flushed = unwritten ? unwritten->prev : s.newest;
 }
 
 void StoreFailedResponse(CslConsole* ctx, MqtRequest* r, const char* text, int length) {

@@ -10,6 +10,7 @@
 #include "common/text.h"
 #include "console/locks.h"
 #include "script/executor.h"
+#include "script/replyrecords.h"
 #include "script/responses.h"
 #include "startup/console.h"
 #include "vocabulary/enum_tables.h"
@@ -99,8 +100,6 @@ int readClient(CslConsole* ctx, Lexeme* r) {
 }
 
 // The reply counts belong to the reply processing, which does not keep them yet.
-int readNoCount(CslConsole*, Lexeme* r) { return integer(r, -1); }
-
 int readIdxEach(CslConsole* ctx, Lexeme* r) { return integer(r, ctx->script.idxEach); }
 int readNumEach(CslConsole* ctx, Lexeme* r) { return integer(r, ctx->script.numEach); }
 int readIdxItem(CslConsole* ctx, Lexeme* r) { return integer(r, ctx->script.idxItem); }
@@ -145,19 +144,25 @@ CslLine* lastCommandLine(CslConsole* ctx) {
   return nullptr;
 }
 
+// A reply line of the command as the user sees it: the raw reply lines that the
+// formatter replaced are kept hidden and do not count.
+bool shownReply(const CslLine* l, const CslLine* command) {
+  return l->owner == command && !(l->type & (CSL_LT_HIDDEN | CSL_LT_HIDDENREPLY));
+}
+
 // The reply lines of the last command, one per line.
 int readLastCmdResp(CslConsole* ctx, Lexeme* r) {
   CslScreenGuard guard(ctx);
   CslLine* command = lastCommandLine(ctx);
   size_t length = 0;
   for (CslLine* l = command ? command->next : nullptr; l; l = l->next)
-    if (l->owner == command) length += static_cast<size_t>(l->length) + 1;
+    if (shownReply(l, command)) length += static_cast<size_t>(l->length) + 1;
   if (length == 0) return ownedText(r, "", 0);
   auto* text = static_cast<char*>(CSGetMem(length, "SYSVAR"));
   if (!text) return 0;
   size_t used = 0;
   for (CslLine* l = command->next; l; l = l->next) {
-    if (l->owner != command) continue;
+    if (!shownReply(l, command)) continue;
     if (used) text[used++] = '\n';
     std::memcpy(text + used, l->text, static_cast<size_t>(l->length));
     used += static_cast<size_t>(l->length);
@@ -173,6 +178,18 @@ int readLastResp(CslConsole* ctx, Lexeme* r) {
   lexSetString(r, text, static_cast<int64_t>(std::strlen(text)), LEX_PSTR);
   return 1;
 }
+
+// Object counts of the last command's request; -1 when there is none.
+int readRequestCount(CslConsole* ctx, Lexeme* r, bool matched) {
+  int32_t responses = -1, matches = -1;
+  CslScreenGuard guard(ctx);
+  CslLine* command = lastCommandLine(ctx);
+  if (!command || !cslRequestCounts(ctx, command, &responses, &matches)) return integer(r, -1);
+  return integer(r, matched ? matches : responses);
+}
+
+int readMatches(CslConsole* ctx, Lexeme* r) { return readRequestCount(ctx, r, true); }
+int readResponses(CslConsole* ctx, Lexeme* r) { return readRequestCount(ctx, r, false); }
 
 int readRespWait(CslConsole* ctx, Lexeme* r) { return integer(r, cslActiveResponseWaitTime(ctx)); }
 
@@ -208,8 +225,8 @@ const CmdSystemVariable CmdSystemVariables[] = {
     {"_lastrc", LEX_INT, readLastRc},
     {"_lastrcstr", LEX_STR, readLastRcStr},
     {"_client", LEX_INT, readClient},
-    {"_matches", LEX_INT, readNoCount},
-    {"_responses", LEX_INT, readNoCount},
+    {"_matches", LEX_INT, readMatches},
+    {"_responses", LEX_INT, readResponses},
     {"_idxEach", LEX_INT, readIdxEach},
     {"_numEach", LEX_INT, readNumEach},
     {"_idxItem", LEX_INT, readIdxItem},

@@ -7,6 +7,7 @@
 #include "console/history.h"
 #include "console/linestore.h"
 #include "console/screenstate.h"
+#include "engine/format.h"
 #include "startup/console.h"
 #include "startup/echo.h"
 #include "startup/localcmd.h"
@@ -35,6 +36,18 @@ void applyWeakCiphers(CslConsole* ctx) {
   for (ConnectionDef* def = ctx->conns.live; def; def = def->next) {
     PCFAdjustCmdLevel(def->cmdLevelFlags, kWeakCipherFeature, on);
   }
+}
+
+// Settings that change how replies are laid out: earlier output is formatted
+// again from its raw reply lines, without asking the queue manager.
+bool changesLayout(const char* name) {
+  static const char* const kLayout[] = {"formatting", "distotals", "colstyle", "coltitles",
+                                        "listval", "columns", "colwidth", "authmsgs",
+                                        "wrap", "units", "decsep", "thousep"};
+  for (const char* n : kLayout) {
+    if (named(name, n)) return true;
+  }
+  return false;
 }
 
 // What a changed setting needs done besides the change itself.
@@ -98,12 +111,15 @@ int32_t* echoField(ReadContext* rc, const char* keyword) {
 
 int cslDoSetCommand(CslConsole* ctx, const char*, int, CslParsedCommand* parsed) {
   int changed = 0;
+  bool layout = false;
   for (int i = 1; i < parsed->count; i++) {
     if (!setOne(ctx, "set", parsed->items[i])) continue;
     changed++;
     afterSetting(ctx, parsed->items[i].keyword, parsed->items[i].value);
+    layout = layout || changesLayout(parsed->items[i].keyword);
   }
   cslApplySeparators(&ctx->set);
+  if (layout) cslReformatOutput(ctx);
   if (ctx->set.decsep == ctx->set.thousep) {
     cslAddLine(ctx, nullptr, nullptr, "WARNING * Decimal and Thousands separators are the same", -1,
                CSL_LT_ERROR, CSL_CURRENT_GROUP);
