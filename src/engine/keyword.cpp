@@ -18,29 +18,6 @@ inline bool isWordChar(char c) {
          c == '+' || c == '#';
 }
 
-// Bracket depth and quote state of a left-to-right scan.
-struct Scan {
-  int depth = 0;
-  char quote = 0;
-  // Steps over one character; a doubled quote inside a string is one quote.
-  const char* step(const char* p, const char* end) {
-    if (quote) {
-      if (*p == quote) {
-        if (p + 1 < end && p[1] == quote) return p + 2;
-        quote = 0;
-      }
-    } else if (isQuote(*p)) {
-      quote = *p;
-    } else if (*p == '(') {
-      depth++;
-    } else if (*p == ')' && depth > 0) {
-      depth--;
-    }
-    return p + 1;
-  }
-  bool outside() const { return depth == 0 && !quote; }
-};
-
 bool atBoundary(const char* text, const char* p) { return p == text || isBlank(p[-1]); }
 
 // An error line under the request when errors are reported; always 0.
@@ -101,6 +78,22 @@ ValueScan scanValue(const char* from, const char* end, bool expression) {
 
 }  // namespace
 
+const char* MqtTextScan::step(const char* p, const char* end) {
+  if (quote) {
+    if (*p == quote) {
+      if (p + 1 < end && p[1] == quote) return p + 2;
+      quote = 0;
+    }
+  } else if (isQuote(*p)) {
+    quote = *p;
+  } else if (*p == '(') {
+    depth++;
+  } else if (*p == ')' && depth > 0) {
+    depth--;
+  }
+  return p + 1;
+}
+
 int GetAttrValue(CslConsole* ctx, uint32_t request, int flags, const char* keyword,
                  int keywordLength, const char* open, const char* end, const char** value,
                  int* length, const char** valueEnd, int* quoted) {
@@ -148,7 +141,7 @@ int mqtFindKeyword(CslConsole* ctx, uint32_t request, int flags, const char* tex
   if (length < 0) length = static_cast<int>(std::strlen(text));
   const char* end = text + length;
   int keywordLength = static_cast<int>(std::strlen(keyword));
-  Scan scan;
+  MqtTextScan scan;
   for (const char* p = text; p < end; p = scan.step(p, end)) {
     if (!scan.outside() || !atBoundary(text, p) || end - p < keywordLength ||
         memicmp(p, keyword, static_cast<size_t>(keywordLength)) != 0) {
@@ -208,7 +201,7 @@ int mqtFindKeywordEx(CslConsole* ctx, uint32_t request, int flags, const char* t
 
 const char* mqtNextValueKeyword(const char** cursor, const char* end, int* keywordLength,
                                 const char** open) {
-  Scan scan;
+  MqtTextScan scan;
   const char* wordStart = nullptr;
   for (const char* p = *cursor; p < end;) {
     if (!scan.outside()) {

@@ -12,6 +12,15 @@ constexpr int MQT_KW_OPEN_END = 4;     // a missing ")" is accepted: the value r
 constexpr int MQT_KW_KEEP_BLANKS = 8;  // blanks round the value are kept
 constexpr int MQT_KW_ALONE = 16;       // the keyword stands alone (no value)
 
+// Bracket depth and quote state of a left-to-right scan over a command text.
+struct MqtTextScan {
+  int depth = 0;
+  char quote = 0;
+  // Steps over the character at p; a doubled quote inside a string is one quote.
+  const char* step(const char* p, const char* end);
+  bool outside() const { return depth == 0 && !quote; }
+};
+
 // One clause found in a command text.
 struct MqtClause {
   const char* clause;  // from the keyword to its ")", null when absent

@@ -92,10 +92,9 @@ void changeNames(MqtReply* s, const char* definition, int length) {
   s->complete = 1;
 }
 
-// Processes a z/OS text of the DISPLAY: the definition, ignored lines, or an
+// A z/OS text of the DISPLAY: the definition, lines that are ignored, or an
 // answer that ends the request.
-void zosText(MqtReply* s, const char* text, int length) {
-  if (s->complete || (s->request->flags & MQT_RF_ALTER_SENT)) return;
+void zosLine(MqtReply* s, const char* text, int length) {
   while (length > 0 && (*text == ' ' || *text == '\n' || *text == '\r')) text++, length--;
   if (mqtZOSMessage(text, length, "CSQM407I")) {
     changeNames(s, text, length);
@@ -106,16 +105,11 @@ void zosText(MqtReply* s, const char* text, int length) {
   s->complete = 1;
 }
 
-void zosMessage(MqtReply* s, MQBYTE* data, MQLONG length) {
-  char* text = reinterpret_cast<char*>(data);
-  bool packed = length > 8 && text[8] == '*';
-  if (packed) text[8] = ' ';
-  // Once the ALTER has been built in the reply area the rest of it is gone.
-  for (MQLONG at = 0; at < length && !s->complete && !(s->request->flags & MQT_RF_ALTER_SENT);) {
-    auto part = packed ? static_cast<MQLONG>(strnlen(text + at, static_cast<size_t>(length - at))) : length;
-    zosText(s, text + at, static_cast<int>(part));
-    at += part + 1;
-  }
+// zosLine for each text of a message; once the ALTER has been built in the
+// reply area the rest of the message is gone: false then.
+bool zosText(MqtReply* s, const char* text, int length) {
+  zosLine(s, text, length);
+  return !s->complete && !(s->request->flags & MQT_RF_ALTER_SENT);
 }
 
 // The escape text of the DISPLAY's PCF response, or null.
@@ -136,7 +130,6 @@ const char* escapeText(const MQMD* md, const MQBYTE* data, MQLONG length, int* t
 }
 
 void pcfMessage(MqtReply* s, const MQMD* md, MQBYTE* data, MQLONG length) {
-  if (s->request->flags & MQT_RF_ALTER_SENT) return;
   int textLength = 0;
   const char* text = escapeText(md, data, length, &textLength);
   if (text && mqtMessageIs(text, textLength, "AMQ8550:")) {
@@ -147,11 +140,6 @@ void pcfMessage(MqtReply* s, const MQMD* md, MQBYTE* data, MQLONG length) {
   // answer to the command, which it ends.
   mqtProcessPCFMessage(s, md, data, length);
   s->complete = 1;
-}
-
-bool isText(const ConnectionDef* def, const MQMD* md) {
-  return def->platform == MQPL_ZOS && (std::memcmp(md->Format, MQFMT_COMMAND_1, 8) == 0 ||
-                                       std::memcmp(md->Format, MQFMT_COMMAND_2, 8) == 0);
 }
 
 }  // namespace
@@ -191,13 +179,15 @@ int mqtNamelistDefinition(CslConsole* ctx, ConnectionDef* def, void*, uint32_t r
   CslScreenGuard guard(ctx);
   MqtRequest* r = mqtFindRequest(ctx, request);
   if (!r || (r->flags & MQT_RF_COMPLETE)) return 1;
+  // The rest of the DISPLAY's answer once the ALTER is out: its replies end it.
+  if (r->flags & MQT_RF_ALTER_SENT) return 0;
   MqtReply s{ctx, def, r, 0};
   if (request != mqtRequestOf(def)) {
     if (!(r->flags & MQT_RF_ABORTED_SHOWN)) mqtError(ctx, request, "Command aborted");
     r->flags |= MQT_RF_ABORTED_SHOWN | MQT_RF_FAILED;
     s.complete = 1;
-  } else if (isText(def, md)) {
-    zosMessage(&s, data, length);
+  } else if (mqtIsTextReply(def, md)) {
+    mqtEachZosText(&s, data, length, zosText);
   } else {
     pcfMessage(&s, md, data, length);
   }

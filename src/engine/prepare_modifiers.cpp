@@ -7,6 +7,7 @@
 
 #include "common/text.h"
 #include "common/tree.h"
+#include "engine/keyword.h"
 #include "engine/prepare.h"
 #include "vocabulary/mqsc_lookup.h"
 
@@ -113,20 +114,11 @@ bool applyList(MqtPrepare* p, char* at) {
 
 // The next sign at bracket depth 0, outside quotes, after a blank; null at the end.
 char* nextSign(char* from) {
-  int depth = 0;
-  char quote = 0;
-  for (char* p = from; *p; p++) {
-    if (quote) {
-      if (*p == quote) quote = 0;
-    } else if (*p == '\'' || *p == '"') {
-      quote = *p;
-    } else if (*p == '(') {
-      depth++;
-    } else if (*p == ')') {
-      if (depth > 0) depth--;
-    } else if (depth == 0 && isSign(*p) && p > from && isBlank(p[-1])) {
-      return p;
-    }
+  const char* end = from + std::strlen(from);
+  MqtTextScan scan;
+  for (const char* p = from; p < end;) {
+    if (scan.outside() && isSign(*p) && p > from && isBlank(p[-1])) return from + (p - from);
+    p = scan.step(p, end);
   }
   return nullptr;
 }

@@ -12,12 +12,6 @@
 
 namespace {
 
-// z/OS answers MQSC text with text; everything else is PCF.
-bool isText(const ConnectionDef* def, const MQMD* md) {
-  return def->platform == MQPL_ZOS && (std::memcmp(md->Format, MQFMT_COMMAND_1, 8) == 0 ||
-                                       std::memcmp(md->Format, MQFMT_COMMAND_2, 8) == 0);
-}
-
 // The event processor's progress messages replace the incomplete marker.
 void noteProgress(MqtRequest* r, const MQBYTE* data, MQLONG length) {
   if (!(r->flags & MQT_RF_PYLO) || length < MQCFH_STRUC_LENGTH) return;
@@ -35,7 +29,7 @@ int mqtReplyMQSC(CslConsole* ctx, ConnectionDef* def, void*, uint32_t request, M
   // Replies of a request that is gone or already complete end nothing more.
   if (!r || (r->flags & MQT_RF_COMPLETE)) return 1;
   MqtReply s{ctx, def, r, 0};
-  bool text = isText(def, md);
+  bool text = mqtIsTextReply(def, md) != 0;
   if (!text) noteProgress(r, data, length);
   mqtShowMarker(r);
   if (text) {

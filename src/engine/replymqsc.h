@@ -14,8 +14,13 @@ struct MqtReply {
   int complete;  // the reply set of the request is complete
 };
 
-// A z/OS reply message of MQSC text: one text, or several NUL-separated ones
-// when its ninth character is "*".
+// 1 when the reply is MQSC text: from z/OS, in a command-reply format.
+int mqtIsTextReply(const ConnectionDef* def, const MQMD* md);
+// Hands each text of a z/OS reply message to fn, until fn returns false: the
+// whole message, or its NUL-separated texts when its ninth character is "*".
+using MqtTextFn = bool (*)(MqtReply* s, const char* text, int length);
+void mqtEachZosText(MqtReply* s, MQBYTE* data, MQLONG length, MqtTextFn fn);
+// A z/OS reply message of MQSC text: every text as a line.
 void mqtProcessTextMessage(MqtReply* s, MQBYTE* data, MQLONG length);
 // One z/OS text line.
 void mqtProcessMQSCReply(MqtReply* s, const char* text, int length);

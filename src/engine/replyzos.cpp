@@ -120,16 +120,25 @@ void mqtProcessMQSCReply(MqtReply* s, const char* text, int length) {
   cslSetIncompleteText(r);
 }
 
-void mqtProcessTextMessage(MqtReply* s, MQBYTE* data, MQLONG length) {
+int mqtIsTextReply(const ConnectionDef* def, const MQMD* md) {
+  return def->platform == MQPL_ZOS && (std::memcmp(md->Format, MQFMT_COMMAND_1, 8) == 0 ||
+                                       std::memcmp(md->Format, MQFMT_COMMAND_2, 8) == 0);
+}
+
+void mqtEachZosText(MqtReply* s, MQBYTE* data, MQLONG length, MqtTextFn fn) {
   char* text = reinterpret_cast<char*>(data);
-  if (length <= 8 || text[8] != '*') {
-    mqtProcessMQSCReply(s, text, static_cast<int>(length));
-    return;
-  }
-  text[8] = ' ';  // the mark of a packed message stands where a blank was
+  bool packed = length > 8 && text[8] == '*';
+  if (packed) text[8] = ' ';  // the mark of a packed message stands where a blank was
   for (MQLONG at = 0; at < length;) {
-    auto part = static_cast<MQLONG>(strnlen(text + at, static_cast<size_t>(length - at)));
-    mqtProcessMQSCReply(s, text + at, static_cast<int>(part));
+    auto part = packed ? static_cast<MQLONG>(strnlen(text + at, static_cast<size_t>(length - at))) : length;
+    if (!fn(s, text + at, static_cast<int>(part))) return;
     at += part + 1;
   }
+}
+
+void mqtProcessTextMessage(MqtReply* s, MQBYTE* data, MQLONG length) {
+  mqtEachZosText(s, data, length, [](MqtReply* r, const char* text, int n) {
+    mqtProcessMQSCReply(r, text, n);
+    return true;
+  });
 }
