@@ -86,4 +86,17 @@ class Conn {
   void OpenReplyQueue();
 };
 
+// One MQSC command with a single reply, and what the reply must be.
+struct Case {
+  const char* command;
+  const char* firstLine;  // expected first line of the reply
+  MQLONG compCode, reason;
+};
+
+std::string FirstLine(const std::string& s);
+// Runs each command and checks its single reply (marked MQCFC_LAST).
+void RunTable(Conn& c, const std::vector<Case>& cases);
+
+inline constexpr char kSyntax[] = "AMQ8405I: Syntax error detected at or near end of command segment below:-";
+
 }  // namespace simtest

@@ -10,27 +10,6 @@ using namespace simtest;
 
 namespace {
 
-struct Case {
-  const char* command;
-  const char* firstLine;  // expected first line of the (single) reply
-  MQLONG compCode, reason;
-};
-
-std::string FirstLine(const std::string& s) { return s.substr(0, s.find('\n')); }
-
-void RunTable(Conn& c, const std::vector<Case>& cases) {
-  for (const Case& k : cases) {
-    std::vector<Response> r = c.Mqsc(k.command);
-    ASSERT_EQ(r.size(), 1u) << k.command;
-    EXPECT_EQ(FirstLine(r[0].text), k.firstLine) << k.command;
-    EXPECT_EQ(r[0].compCode, k.compCode) << k.command;
-    EXPECT_EQ(r[0].reason, k.reason) << k.command;
-    EXPECT_EQ(r[0].control, MQCFC_LAST) << k.command;
-  }
-}
-
-const char kSyntax[] = "AMQ8405I: Syntax error detected at or near end of command segment below:-";
-
 class Mqsc : public ::testing::Test {
  protected:
   std::string qm = NewQueueManager();

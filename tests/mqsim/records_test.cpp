@@ -11,24 +11,6 @@ using namespace simtest;
 
 namespace {
 
-struct Case {
-  const char* command;
-  const char* firstLine;
-  MQLONG compCode, reason;
-};
-
-std::string FirstLine(const std::string& t) { return t.substr(0, t.find('\n')); }
-
-void RunTable(Conn& c, const std::vector<Case>& cases) {
-  for (const Case& k : cases) {
-    std::vector<Response> r = c.Mqsc(k.command);
-    ASSERT_EQ(r.size(), 1u) << k.command;
-    EXPECT_EQ(FirstLine(r[0].text), k.firstLine) << k.command;
-    EXPECT_EQ(r[0].compCode, k.compCode) << k.command;
-    EXPECT_EQ(r[0].reason, k.reason) << k.command;
-  }
-}
-
 // Names of the objects in a multi-object display, by a keyword of theirs.
 std::vector<std::string> Values(const std::vector<Response>& rs, const std::string& kw) {
   std::vector<std::string> out;
@@ -39,7 +21,6 @@ std::vector<std::string> Values(const std::vector<Response>& rs, const std::stri
   return out;
 }
 
-const char kSyntax[] = "AMQ8405I: Syntax error detected at or near end of command segment below:-";
 const char kSet[] = "AMQ8877I: IBM MQ channel authentication record set.";
 
 class Records : public ::testing::Test {
