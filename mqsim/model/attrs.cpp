@@ -6,6 +6,8 @@
 
 namespace mqsim {
 
+const char* const kNoSubtypes[] = {""};
+
 const ClassDef& ClassOf(ObjClass cls) {
   static const ClassDef* const all[kClassCount] = {
       &kQueueClass,    &kChannelClass, &kNamelistClass, &kProcessClass,  &kTopicClass,

@@ -7,10 +7,8 @@ namespace mqsim {
 namespace {
 constexpr uint16_t S = kSettable, RO = kReadOnly, DO = kDefineOnly;
 using K = AttrKind;
-#define STAMPS                                                   \
-  {"ALTDATE", K::Date, RO, 0, 0, "", nullptr, 0, 10},            \
-  {"ALTTIME", K::Time, RO, 0, 0, "", nullptr, 0, 8}
-const char* const kOneType[] = {""};
+#define STAMPS MQSIM_ALTERATION_STAMPS
+const char* const* const kOneType = kNoSubtypes;
 
 const AttrDef kNamelistAttrs[] = {
     {"NAMELIST", K::Name, kKey, 0, 0, "", nullptr, 0, 48},

@@ -10,10 +10,8 @@ namespace mqsim {
 namespace {
 constexpr uint16_t S = kSettable, RO = kReadOnly;
 using K = AttrKind;
-#define STAMPS                                                   \
-  {"ALTDATE", K::Date, RO, 0, 0, "", nullptr, 0, 10},            \
-  {"ALTTIME", K::Time, RO, 0, 0, "", nullptr, 0, 8}
-const char* const kOneType[] = {""};
+#define STAMPS MQSIM_ALTERATION_STAMPS
+const char* const* const kOneType = kNoSubtypes;
 
 const AttrDef kCommInfoAttrs[] = {
     {"COMMINFO", K::Name, kKey, 0, 0, "", nullptr, 0, 48},

@@ -3,6 +3,13 @@
 #include "model/attrs.h"
 
 namespace mqsim {
+
+// The alteration stamps that most object classes end with.
+#define MQSIM_ALTERATION_STAMPS                                                 \
+  {"ALTDATE", AttrKind::Date, kReadOnly, 0, 0, "", nullptr, 0, 10},            \
+  {"ALTTIME", AttrKind::Time, kReadOnly, 0, 0, "", nullptr, 0, 8}
+// The subtype list of a class without subtypes.
+extern const char* const kNoSubtypes[];
 extern const ClassDef kQueueClass;
 extern const ClassDef kChannelClass;
 extern const ClassDef kQMgrClass;
