@@ -156,6 +156,24 @@ TEST(Faults, PaddedRepliesTruncateSmallBuffers) {
   EXPECT_EQ(r.control, MQCFC_LAST);
 }
 
+TEST(Faults, UnreadableSettingsAreReportedAndIgnored) {
+  std::string qm = NewQueueManager();
+  EnvVar delay("MQSIM_REPLY_DELAY", qm + "=soon");
+  EnvVar refuse("MQSIM_REFUSE", qm + "=APPLNAME,NOTHING");
+  testing::internal::CaptureStderr();
+  MQCNO cno = MQCNO_DEFAULT;
+  cno.Version = MQCNO_VERSION_7;
+  MQHCONN h;
+  EXPECT_EQ(Connect(qm, &cno, &h), MQRC_CNO_ERROR);  // the word it knows still counts
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("mqsim: MQSIM_REPLY_DELAY: 'soon' is not a number; 0 is used"), std::string::npos) << err;
+  EXPECT_NE(err.find("mqsim: MQSIM_REFUSE: 'NOTHING' is not understood and is ignored"), std::string::npos) << err;
+  Conn c(qm);
+  auto start = Clock::now();
+  c.One("PING QMGR");
+  EXPECT_LT(MsSince(start), 1000);  // no delay
+}
+
 // The libraries of an older MQ (folder noconnx) offer every entry point but
 // MQCONNX; MQCONN through them reaches the same queue managers.
 TEST(Faults, AnOlderMqHasNoMqconnx) {
