@@ -17,7 +17,8 @@ A case file is a series of sections, each opened by a line "=== <name> [argument
 
 Every run gets a fresh private folder holding TAMLOCFG and MQSIM_HOME, and the
 library variables point at the built simulated queue manager.  In texts, {TMP}
-stands for that folder.  Time stamps ([hh:mm:ss], dates and times in MQ form) are
+stands for that folder and {MQSIM} for the folder of the simulated queue
+manager's libraries.  Time stamps ([hh:mm:ss], dates and times in MQ form) are
 masked in both expected and actual output before they are compared.
 """
 import argparse
@@ -76,7 +77,7 @@ def main():
     sections = parse_case(opts.case)
     with tempfile.TemporaryDirectory(prefix="tamlo-e2e-") as tmp:
         def sub(text):
-            return text.replace("{TMP}", tmp)
+            return text.replace("{TMP}", tmp).replace("{MQSIM}", opts.mqsim)
 
         env = dict(os.environ)
         env.update({

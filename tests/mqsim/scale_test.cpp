@@ -2,7 +2,6 @@
 // sorting and filtering tests.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <set>
 
 #include "helpers.h"
@@ -11,14 +10,13 @@ using namespace simtest;
 
 namespace {
 
-TEST(Scale, FiftyThousandQueuesAreCreatedInUnderTwoSeconds) {
+// How fast they are created is measured by bench/mqsim_create.py: the suite
+// never fails on speed.
+TEST(Scale, FiftyThousandQueuesAreCreated) {
   std::string qm = NewQueueManager();
   EnvVar objects("MQSIM_OBJECTS", qm + "=50000");
-  auto start = std::chrono::steady_clock::now();
   Conn c(qm);  // the first connect creates the queue manager
-  auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
   ASSERT_EQ(c.reason, MQRC_NONE);
-  EXPECT_LT(ms, 2000);
   std::vector<Response> names = c.Send(Pcf(MQCMD_INQUIRE_Q_NAMES).Str(MQCA_Q_NAME, "*").data);
   ASSERT_EQ(names.size(), 1u);
   size_t generated = 0;
