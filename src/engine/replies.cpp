@@ -116,6 +116,10 @@ bool handleReply(GetLoop& g, MQMD* md, MQLONG length) {
   int complete = fn(ctx, g.def, reinterpret_cast<void*>(c.context), c.request, md, g.s->replyArea,
                     length);
   if (c.request > d.firstReply.load()) {
+    // A reply can come while the request thread is still busy with the request
+    // (a command put during its preparation); the next request, which the main
+    // thread may hand over once this one has started, must wait for that.
+    if (!g.synchronous()) mqtWaitHandled(g.s, c.request);
     mqtRaise(d.firstReply, c.request);
     mqtRaise(d.started, c.request);
   }

@@ -141,15 +141,22 @@ int mqtProcessInternalRequest(CslConsole* ctx, ConnectionDef* def) {
 }
 
 int mqtProcessRequest(CslConsole* ctx, ConnectionDef* def) {
-  if (MqtSession* s = mqtSession(def)) s->requestStart = time(nullptr);
+  uint32_t request = mqtRequestOf(def);
+  MqtSession* s = mqtSession(def);
+  if (s) s->requestStart = time(nullptr);
+  int result;
   switch (def->requestKind) {
     case CSL_KIND_MQSC:
     case CSL_KIND_SCRIPT_MQSC:
-      return mqtProcessMQSCRequest(ctx, def);
+      result = mqtProcessMQSCRequest(ctx, def);
+      break;
     case CSL_KIND_LOCAL:
     case CSL_KIND_CLEAR:
-      return mqtProcessLocalRequest(ctx, def);
+      result = mqtProcessLocalRequest(ctx, def);
+      break;
     default:
-      return mqtProcessInternalRequest(ctx, def);
+      result = mqtProcessInternalRequest(ctx, def);
   }
+  if (s) mqtRequestHandled(s, request);
+  return result;
 }

@@ -15,10 +15,18 @@ namespace {
 std::mutex gRegistryLock;
 MqtSession* gSessions = nullptr;
 
+constexpr int kHandledWaitMs = 3000;
+constexpr uint32_t kHandledSliceMs = 100;
+
 MqtSession* newSession(ConnectionDef* def) {
   void* block = CSGetMem(sizeof(MqtSession), "SESSION");
   if (!block) return nullptr;
   auto* s = new (block) MqtSession{};
+  if (!CSCreateEvent(&s->handledEvent)) {
+    s->~MqtSession();
+    CSFreeMem(block);
+    return nullptr;
+  }
   s->def = def;
   s->refs = 1;
   s->hCmdQ = s->hPyloQ = s->hReplyIn = s->hReplyOut = MQHO_UNUSABLE_HOBJ;
@@ -58,6 +66,7 @@ void mqtReleaseSession(MqtSession* s) {
   }
   CSFreeMemInd(s->cmdArea);
   CSFreeMemInd(s->replyArea);
+  CSDestroyEvent(&s->handledEvent);
   s->~MqtSession();
   CSFreeMem(s);
 }
@@ -71,6 +80,21 @@ void mqtEndSession(ConnectionDef* def) {
     }
   }
   if (found) mqtReleaseSession(found);
+}
+
+void mqtRequestHandled(MqtSession* s, uint32_t request) {
+  uint32_t now = s->handled.load();
+  while (request > now && !s->handled.compare_exchange_weak(now, request)) {
+  }
+  CSSetEvent(&s->handledEvent);
+}
+
+bool mqtWaitHandled(MqtSession* s, uint32_t request) {
+  for (int waited = 0; s->handled.load() < request; waited += kHandledSliceMs) {
+    if (waited >= kHandledWaitMs) return false;
+    CSWaitEvent(&s->handledEvent, kHandledSliceMs);
+  }
+  return true;
 }
 
 int cslAllocateMsgEx(CslConsole* ctx, MQLONG needed, MQBYTE** area, MQLONG* capacity) {

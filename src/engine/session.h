@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <ctime>
 
+#include "common/sync.h"
 #include "mqi/mqi.h"
 
 struct CslConsole;
@@ -30,6 +31,8 @@ struct MqtSession {
   MQLONG replyCapacity;
   std::atomic<int32_t> replyRunning;
   std::atomic<time_t> requestStart;  // when the request in hand was taken up
+  std::atomic<uint32_t> handled;     // newest request the request thread is done with
+  CSEvent handledEvent;              // set when handled is raised
 };
 
 // The session of a live definition, created when missing; null when storage is
@@ -41,6 +44,12 @@ void mqtHoldSession(MqtSession* s);
 void mqtReleaseSession(MqtSession* s);
 // Drops the request thread's reference of def's session, if it has one.
 void mqtEndSession(ConnectionDef* def);
+
+// The request thread is done with request (its text and fields may be replaced).
+void mqtRequestHandled(MqtSession* s, uint32_t request);
+// Waits, for at most a few seconds, until the request thread is done with
+// request; false when it did not get there.
+bool mqtWaitHandled(MqtSession* s, uint32_t request);
 
 // Makes *area hold at least needed bytes: nothing when *capacity reaches it,
 // otherwise the old area is freed (its contents are not kept) and a new one of
