@@ -1,4 +1,4 @@
-// The screen and console locks of the console record.
+// The screen, console and script locks of the console record.
 #include "console/locks.h"
 
 #include "startup/console.h"
@@ -6,10 +6,12 @@
 const char* cslCreateLocks(CslConsole* ctx) {
   if (!CSCreateMutex(&ctx->locks.console)) return "Can not create console semaphore\n";
   if (!CSCreateMutex(&ctx->locks.screen)) return "Can not create display semaphore\n";
+  if (!CSCreateMutex(&ctx->locks.script)) return "Can not create script semaphore\n";
   return nullptr;
 }
 
 void cslDestroyLocks(CslConsole* ctx) {
+  CSDestroyMutex(&ctx->locks.script);
   CSDestroyMutex(&ctx->locks.screen);
   CSDestroyMutex(&ctx->locks.console);
 }

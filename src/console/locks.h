@@ -8,9 +8,12 @@ struct CslConsole;
 struct CslLocks {
   CSMutex screen;
   CSMutex console;
+  // Held by the reply thread while a reply filter runs script code, and by the
+  // main thread when it stops waiting for such a filter's request.
+  CSMutex script;
 };
 
-// Creates both locks; 0 on success, else the message of the one that failed.
+// Creates the locks; 0 on success, else the message of the one that failed.
 const char* cslCreateLocks(CslConsole* ctx);
 void cslDestroyLocks(CslConsole* ctx);
 // The held flag makes the pair idempotent for the caller.

@@ -12,6 +12,7 @@
 #include "common/memory.h"
 #include "common/text.h"
 #include "common/tree.h"
+#include "console/locks.h"
 #include "console/screenstate.h"
 #include "engine/attrtext.h"
 #include "engine/replylines.h"
@@ -100,7 +101,7 @@ bool isEcho(const CslLine* line) { return (line->type & (CSL_LT_TYPED | CSL_LT_S
 // Kind 2: the expression holds for the object.  A failed evaluation drops it.
 bool whereHolds(CslConsole* ctx, MqtFilter* f) {
   Lexeme value{};
-  if (!expEvaluateExpression(f->expression, &value)) return false;
+  if (!mqtEvaluateFilter(f, &value)) return false;
   bool holds = expGetLexAsBool(&value) != 0;
   if ((cslDebugOpt & DBG_E) && cslLineMode(ctx)) {
     char* text = expGetLexAsString(f->expression, &value, -1);
@@ -209,6 +210,21 @@ int mqtHasSelectingFilters(const MqtRequest* request) {
 void mqtSetReplyObject(MqtRequest* request, const char* text, int length, const char* second,
                        int secondLength) {
   request->current = MqtReplyObject{request, text, length, second, second ? secondLength : 0};
+}
+
+int mqtEvaluateFilter(MqtFilter* f, Lexeme* value) {
+  CslConsole* ctx = f->request->ctx;
+  if (!f->script || cslOnMainThread(ctx)) return expEvaluateExpression(f->expression, value);
+  CSMutexGuard guard(&ctx->locks.script);
+  if (ctx->dispatch.scriptDetached.load() < f->request->number) {
+    return expEvaluateExpression(f->expression, value);
+  }
+  if (!(f->request->flags & MQT_RF_SCRIPT_STOPPED)) {
+    f->request->flags |= MQT_RF_SCRIPT_STOPPED;
+    mqtError(ctx, f->request->number,
+             "Filter not evaluated: the script no longer waits for this reply");
+  }
+  return 0;
 }
 
 int mqtCheckFilters(CslConsole* ctx, MqtRequest* request) {

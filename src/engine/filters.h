@@ -13,6 +13,7 @@
 struct CslConsole;
 struct CSTreeNode;
 struct ExpContext;
+struct Lexeme;
 struct MqscCommand;
 struct MqtCommandText;
 struct MqtRequest;
@@ -35,6 +36,7 @@ constexpr uint32_t MQT_RF_HAS_LINES = 0x2000;      // reply lines were added
 constexpr uint32_t MQT_RF_MULTI_SCOPE = 0x4000;    // z/OS command sent to several queue managers
 constexpr uint32_t MQT_RF_COLLATE_UNSUITABLE = 0x8000;
 constexpr uint32_t MQT_RF_PYLO = 0x10000;          // sent in Pylo mode
+constexpr uint32_t MQT_RF_SCRIPT_STOPPED = 0x80000; // script filters stopped: shown once
 constexpr uint32_t MQT_RF_PROGRESS = 0x20000;      // progress messages are shown
 constexpr uint32_t MQT_RF_DISPLAY = 0x40000;       // display-type: filtered, sorted, totalled
 constexpr uint32_t MQT_RF_ALTER_SENT = 0x800000;   // namelist change: the ALTER has gone out
@@ -92,6 +94,7 @@ struct MqtFilter {
   int32_t mode;                  // MODIFIERS: MQT_MOD_*
   CSTreeNode* names;             // MODIFIERS: attribute names (MQT_ATTR_KEY bytes)
   int32_t limit;                 // MAXRESP
+  int32_t script;                // WHERE, SORT: reads script variables or runs script code
 };
 
 // The object being filtered or formatted: a detail line's text and its second
@@ -154,6 +157,10 @@ void mqtSetReplyObject(MqtRequest* request, const char* text, int length, const 
                        int secondLength);
 // 1 when the current reply object of the request passes every filter.
 int mqtCheckFilters(CslConsole* ctx, MqtRequest* request);
+// Evaluates a WHERE or SORT expression for the current object.  Script code
+// runs on the reply thread only while the main thread waits for the request;
+// after that the evaluation fails (once with a message).
+int mqtEvaluateFilter(MqtFilter* filter, Lexeme* value);
 
 // 1 when the modifiers let the attribute (name, length) be shown.
 int mqtAttributeShown(const MqtFilter* modifiers, const char* name, int length);

@@ -249,5 +249,11 @@ int mqtParseFilterExpression(MqtFilter* filter, int base, int sortKey, int caseS
   *error = nullptr;
   filter->expression = expParseExpression(filter->text, filter->length, base, flags, Operators,
                                           cslVariableLookup, cmdExpressionFunctionCall, &user, error);
-  return filter->expression != nullptr;
+  if (!filter->expression) return 0;
+  if (cmdExpressionUsesScript(filter->expression)) {
+    // The main thread waits for the whole reply while the reply thread runs it.
+    filter->script = 1;
+    ctx->dispatch.scriptFilters = filter->request->number;
+  }
+  return 1;
 }

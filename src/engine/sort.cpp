@@ -46,7 +46,7 @@ void releaseKeys(std::vector<SortKey>& keys) {
 }
 
 // One key per detail line; false when an evaluation failed.
-bool evaluateKeys(MqtRequest* r, ExpContext* expression, const std::vector<CslLine*>& details,
+bool evaluateKeys(MqtRequest* r, MqtFilter* sort, const std::vector<CslLine*>& details,
                   std::vector<SortKey>* keys) {
   keys->reserve(details.size());
   for (size_t i = 0; i < details.size(); i++) {
@@ -56,7 +56,7 @@ bool evaluateKeys(MqtRequest* r, ExpContext* expression, const std::vector<CslLi
     SortKey k{};
     k.arrival = i;
     k.line = line;
-    if (!expEvaluateExpression(expression, &k.value)) return false;
+    if (!mqtEvaluateFilter(sort, &k.value)) return false;
     keys->push_back(k);
   }
   return true;
@@ -93,7 +93,7 @@ void cslSortResponses(CslConsole* ctx, MqtRequest* r) {
   }
   if (details.size() < 2) return;
   std::vector<SortKey> keys;
-  if (!evaluateKeys(r, sort->expression, details, &keys)) {
+  if (!evaluateKeys(r, sort, details, &keys)) {
     releaseKeys(keys);
     return;
   }

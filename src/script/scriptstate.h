@@ -84,8 +84,7 @@ struct CslScriptState {
   char* item;                     // current foritem item, or null
   CmdResponse* response;          // current foreach response, or null
   int32_t lastCmdOk;
-  uintptr_t stackBase;            // stack position of the outermost executor
-  size_t stackBudget;
+  size_t stackBudget;             // when set, narrows each thread's stack budget
   CslLine* lastHidden;            // newest hidden echo of a statement
   int32_t hiddenRun;              // hidden echoes added in a row
   int32_t debugActive;            // the debugger shows statements itself

@@ -269,15 +269,32 @@ int cmdExpressionCopies(const ExpContext* e) {
   return e->user.spare == kCopies || (e->flags & EXP_CACHED) ? 1 : 0;
 }
 
+namespace {
+
+// Calls of script functions, by-reference built-ins and EVAL run script code.
+bool runsScript(const ExpOperator* op) {
+  return (op->flags & EXP_OP_USER) || op->byReference ||
+         ((op->flags & EXP_OP_FUNCTION) && std::strcmp(op->name, "EVAL") == 0);
+}
+
+}  // namespace
+
 void cmdMarkCopies(ExpContext* e) {
   for (const Lexeme* item = e->outputHead; item; item = item->next) {
-    if (item->type != LEX_OP) continue;
-    const ExpOperator* op = item->value.op;
-    bool runsScript = (op->flags & EXP_OP_USER) || op->byReference ||
-                      ((op->flags & EXP_OP_FUNCTION) && std::strcmp(op->name, "EVAL") == 0);
-    if (runsScript) {
+    if (item->type == LEX_OP && runsScript(item->value.op)) {
       e->user.spare = kCopies;
       return;
     }
   }
+}
+
+int cmdExpressionUsesScript(const ExpContext* e) {
+  for (const Lexeme* item = e->outputHead; item; item = item->next) {
+    if (item->type == LEX_OP && runsScript(item->value.op)) return 1;
+    if (lexBase(item->type) == LEX_VAR && item->pointer &&
+        (item->pointer[0] == '@' || item->pointer[0] == '_')) {
+      return 1;
+    }
+  }
+  return 0;
 }

@@ -62,3 +62,6 @@ int cslLookupVariable(CslConsole* ctx, Lexeme* variable, const char* name, int l
 // reference): those are marked after parsing and read copies.
 void cmdMarkCopies(ExpContext* e);
 int cmdExpressionCopies(const ExpContext* e);
+// 1 when evaluating the expression reads script variables ("@" and "_"
+// names) or runs script code (script functions, EVAL, by-reference built-ins).
+int cmdExpressionUsesScript(const ExpContext* e);

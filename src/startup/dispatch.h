@@ -35,6 +35,12 @@ struct CslDispatch {
   std::atomic<uint32_t> completed;
   std::atomic<uint32_t> replyActivity;  // raised for every reply message
   std::atomic<int32_t> lastReason;
+  // The newest request whose filters read script variables or call script
+  // functions: they run on the reply thread while the main thread waits for the
+  // whole reply.  detached: the newest such request the main thread stopped
+  // waiting for (set under the script lock); its filters no longer run script code.
+  std::atomic<uint32_t> scriptFilters;
+  std::atomic<uint32_t> scriptDetached;
   int32_t waiting;            // the main thread waits for a reply
   int32_t alreadyConnected;   // the last connect found its connection made
   CslLine* commandLine;       // echo line of the current MQ command

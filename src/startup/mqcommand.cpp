@@ -141,6 +141,65 @@ void storeFailedResponse(CslConsole* ctx, const char* message) {
   std::snprintf(ctx->dispatch.failedResponse, sizeof ctx->dispatch.failedResponse, "%s", message);
 }
 
+// Waits until the current request has its first reply, or (whole) until it is
+// complete; 1 then, 0 on time-out or error with the message in message.
+int waitReplies(CslConsole* ctx, time_t deadline, int extend, char* message, bool whole) {
+  message[0] = '\0';
+  CslDispatch& d = ctx->dispatch;
+  ConnectionDef* def = cslCurrentConnection(ctx);
+  if (!def->eventsCreated) return 1;
+  uint32_t activity = d.replyActivity.load();
+  for (;;) {
+    {
+      // Looked at before every wait: the event may have been taken by an
+      // earlier wait, and not every completion signals it.
+      CSMutexGuard guard(&ctx->locks.console);
+      const std::atomic<uint32_t>& reached = whole ? d.completed : d.firstReply;
+      if (reached.load() >= d.submitted.load()) {
+        d.waiting = 0;
+        return 1;
+      }
+    }
+    int rc = CSWaitEvent(&def->responseEvent, kWaitSliceMs);
+    if (rc == CS_EVENT_SIGNALLED) continue;
+    if (rc != CS_EVENT_TIMEOUT) {
+      d.waiting = 0;
+      if (!def->eventsCreated) return 1;
+      std::snprintf(message, CSL_MESSAGE_SIZE,
+                    "Unexpected error from CSWaitEvent RC(%d) errno(%d) defined(%d)", rc, errno,
+                    def->eventsCreated);
+      cslError(ctx, message);
+      storeFailedResponse(ctx, message);
+      return 0;
+    }
+    time_t now = time(nullptr);
+    if (now < deadline) continue;
+    if (extend && d.replyActivity.load() != activity) {
+      activity = d.replyActivity.load();
+      deadline = now + cslActiveResponseWaitTime(ctx);
+      continue;
+    }
+    break;
+  }
+  d.waiting = 0;
+  std::snprintf(message, CSL_MESSAGE_SIZE, "Timed out waiting for response");
+  storeFailedResponse(ctx, message);
+  return 0;
+}
+
+// Filters that read script variables or call script functions run on the reply
+// thread while the main thread waits here for the rest of the reply; when the
+// wait ends first (for the first reply or the rest), the reply thread stops
+// running script code for the request.  ok: the first reply came.
+int waitForScriptFilters(CslConsole* ctx, uint32_t number, int ok, int waitSeconds, char* message) {
+  CslDispatch& d = ctx->dispatch;
+  if (d.scriptFilters.load() != number) return ok;
+  if (ok && waitReplies(ctx, time(nullptr) + waitSeconds, 1, message, true)) return 1;
+  CSMutexGuard guard(&ctx->locks.script);
+  d.scriptDetached = number;
+  return 0;
+}
+
 }  // namespace
 
 int cslActiveResponseWaitTime(CslConsole* ctx) {
@@ -168,6 +227,7 @@ int cslIssueMQCommand(CslConsole* ctx, const char* text, int refresh, int kind, 
   if (waitSeconds == 0) waitSeconds = cslActiveResponseWaitTime(ctx);
   char message[CSL_MESSAGE_SIZE];
   int ok = cslWaitMQResponse(ctx, time(nullptr) + waitSeconds, 1, message);
+  ok = waitForScriptFilters(ctx, number, ok, waitSeconds, message);
   if (!ok && message[0]) errorLine(ctx, message);
   afterRequest(ctx, def, kind);
   if (echoOut) *echoOut = echo;
@@ -175,42 +235,5 @@ int cslIssueMQCommand(CslConsole* ctx, const char* text, int refresh, int kind, 
 }
 
 int cslWaitMQResponse(CslConsole* ctx, time_t deadline, int extend, char* message) {
-  message[0] = '\0';
-  CslDispatch& d = ctx->dispatch;
-  ConnectionDef* def = cslCurrentConnection(ctx);
-  if (!def->eventsCreated) return 1;
-  uint32_t activity = d.replyActivity.load();
-  for (;;) {
-    int rc = CSWaitEvent(&def->responseEvent, kWaitSliceMs);
-    if (rc == CS_EVENT_SIGNALLED) {
-      CSMutexGuard guard(&ctx->locks.console);
-      if (d.firstReply.load() >= d.submitted.load()) {
-        d.waiting = 0;
-        return 1;
-      }
-      continue;
-    }
-    if (rc != CS_EVENT_TIMEOUT) {
-      d.waiting = 0;
-      if (!def->eventsCreated) return 1;
-      std::snprintf(message, CSL_MESSAGE_SIZE,
-                    "Unexpected error from CSWaitEvent RC(%d) errno(%d) defined(%d)", rc, errno,
-                    def->eventsCreated);
-      cslError(ctx, message);
-      storeFailedResponse(ctx, message);
-      return 0;
-    }
-    time_t now = time(nullptr);
-    if (now < deadline) continue;
-    if (extend && d.replyActivity.load() != activity) {
-      activity = d.replyActivity.load();
-      deadline = now + cslActiveResponseWaitTime(ctx);
-      continue;
-    }
-    break;
-  }
-  d.waiting = 0;
-  std::snprintf(message, CSL_MESSAGE_SIZE, "Timed out waiting for response");
-  storeFailedResponse(ctx, message);
-  return 0;
+  return waitReplies(ctx, deadline, extend, message, false);
 }

@@ -49,8 +49,8 @@ TEST_F(Lifecycle, DisconnectEndsBothThreads) {
   EXPECT_NE(def->replyThreadId.load(), 0);
   run("=disc");
   EXPECT_FALSE(cslConnected(def));
-  EXPECT_TRUE(waitFor([def] { return def->requestThreadId.load() == 0; }));
-  EXPECT_EQ(def->replyThreadId.load(), 0);
+  // The reply thread clears its number last, after the request thread may have.
+  EXPECT_TRUE(waitFor([def] { return def->requestThreadId.load() == 0 && def->replyThreadId.load() == 0; }));
   EXPECT_EQ(def->hconnReply.load(), CSL_NO_HCONN);
   cslDeleteAllConnectionDef(t.ctx);
   EXPECT_EQ(t.ctx->conns.live, nullptr);
