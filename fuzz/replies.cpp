@@ -15,11 +15,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "common/memory.h"
+#include "fuzzconsole.h"
 #include "console/linestore.h"
 #include "engine/complete.h"
 #include "engine/filters.h"
@@ -43,24 +43,6 @@ const char* const kCommands[] = {
     "dis qmgr",
 };
 constexpr int kCommandCount = sizeof kCommands / sizeof kCommands[0];
-
-char gFolder[] = "/tmp/tamlo-fuzz-replies-XXXXXX";
-
-void removeFolder() { std::filesystem::remove_all(gFolder); }
-
-CslConsole* console() {
-  static CslConsole* ctx = [] {
-    if (!mkdtemp(gFolder)) std::abort();
-    std::atexit(removeFolder);
-    setenv("TAMLOCFG", gFolder, 1);
-    unsetenv("TAMLO_BOOTSTRAP");
-    CslConsole* c = nullptr;
-    if (cslInit(&c, 1) != 0) std::abort();
-    c->out.stream = std::fopen("/dev/null", "w");
-    return c;
-  }();
-  return ctx;
-}
 
 // The messages of the input, each followed by a NUL as the reply thread gives it.
 std::vector<std::vector<MQBYTE>> messages(const uint8_t* data, size_t size) {
@@ -86,7 +68,7 @@ const char* formatOf(int choice) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 1) return 0;
-  CslConsole* ctx = console();
+  CslConsole* ctx = fuzzConsole();
   int blocks = CSGetMemCounters().blocks;
   uint8_t choice = data[0];
   std::vector<char> buffer(CSL_ENTRY_SIZE);

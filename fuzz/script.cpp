@@ -13,10 +13,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <string>
 
 #include "common/memory.h"
+#include "fuzzconsole.h"
 #include "common/text.h"
 #include "script/expression.h"
 #include "script/reader.h"
@@ -38,24 +38,6 @@ void sink(CslConsole* ctx, const char* text) {
   cmdEchoCommand(ctx, text, -1);
 }
 
-char gFolder[] = "/tmp/tamlo-fuzz-XXXXXX";
-
-void removeFolder() { std::filesystem::remove_all(gFolder); }
-
-CslConsole* console() {
-  static CslConsole* ctx = [] {
-    if (!mkdtemp(gFolder)) std::abort();
-    std::atexit(removeFolder);
-    setenv("TAMLOCFG", gFolder, 1);
-    unsetenv("TAMLO_BOOTSTRAP");
-    CslConsole* c = nullptr;
-    if (cslInit(&c, 1) != 0) std::abort();
-    c->out.stream = std::fopen("/dev/null", "w");
-    return c;
-  }();
-  return ctx;
-}
-
 bool actsOutside(const std::string& text) {
   for (const char* word : {"system", "fopen", "wait", "getkey"})
     if (stristr(text.c_str(), word)) return true;
@@ -68,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 1) return 0;
   std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
   if (text.find('\0') != std::string::npos || actsOutside(text)) return 0;
-  CslConsole* ctx = console();
+  CslConsole* ctx = fuzzConsole();
   int blocks = CSGetMemCounters().blocks;
   FILE* file = fmemopen(text.data(), text.size(), "r");
   if (!file) return 0;

@@ -51,7 +51,7 @@ struct CslRunState {
   int32_t implicitConnect;
   int32_t exitRequested;
   int32_t abandonInput;
-  uint32_t consoleFlags;  // CSL_CF_*
+  std::atomic<uint32_t> consoleFlags;  // CSL_CF_*; reply threads set CSL_CF_ERROR_SHOWN
   uint32_t startupFlags;  // CSL_SU_*
   int32_t bootstrapRunning;
   time_t startTime;
