@@ -163,7 +163,7 @@ CslLine* cslAddLineScn(CslConsole* ctx, int section, CslLine* owner, CslLine* af
       (owner->flags & CSL_LF_FORMAT) && !(owner->flags & CSL_LF_FORMATTED)) {
     owner->flags |= CSL_LF_REPLIED;
   }
-  line->group = after ? after->group : (group == CSL_CURRENT_GROUP ? d.currentRequest : group);
+  line->group = after ? after->group : (group == CSL_CURRENT_GROUP ? d.currentRequest.load() : group);
   link(s, after, line);
   if (type == CSL_LT_FILLER) d.fillers++;
   if (after && line->next) cslRenumberLines(ctx, section, line, 0);

@@ -1,6 +1,7 @@
 // The line store: every line the program shows, in four sections (output, help,
 // settings, keys), numbered by screen rows, purged by the history limit.
 #pragma once
+#include <atomic>
 #include <cstdint>
 
 struct CslConsole;
@@ -107,7 +108,7 @@ struct CslDisplay {
   int32_t repaintFirst;
   int32_t repaintLast;
   int32_t fillers;
-  int32_t currentRequest;  // default group of new lines
+  std::atomic<int32_t> currentRequest;  // default group of new lines; set by the main thread
   CslLine* execEcho;       // echo line of the statement being executed
   int32_t showHidden;      // hidden replies and non-echoed lines are shown
   int32_t selfCheck;       // the attribute self-check runs: replies are hidden

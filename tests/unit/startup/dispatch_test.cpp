@@ -65,7 +65,7 @@ TEST_F(DispatchTest, EveryCommandGetsItsOwnRequestNumber) {
   cslIssueCommand(ctx, "=set cmdhist(10)");
   cslIssueCommand(ctx, "DIS QMGR");
   EXPECT_EQ(ctx->dispatch.issued.load(), first + 2);
-  EXPECT_EQ(ctx->display.currentRequest, static_cast<int32_t>(first + 2));
+  EXPECT_EQ(ctx->display.currentRequest.load(), static_cast<int32_t>(first + 2));
   EXPECT_EQ(last(), "Not currently connected.");
   EXPECT_EQ(t.ctx->display.sections[CSL_SCN_OUTPUT].newest->group,
             static_cast<int32_t>(first + 2));
