@@ -190,10 +190,12 @@ int waitReplies(CslConsole* ctx, time_t deadline, int extend, char* message, boo
 // Filters that read script variables or call script functions run on the reply
 // thread while the main thread waits here for the rest of the reply; when the
 // wait ends first (for the first reply or the rest), the reply thread stops
-// running script code for the request.  ok: the first reply came.
+// running script code for the request.  ok: the first reply came (so the
+// request has been prepared and its filters are known); a request without it is
+// cut off whether or not its filters run script code.
 int waitForScriptFilters(CslConsole* ctx, uint32_t number, int ok, int waitSeconds, char* message) {
   CslDispatch& d = ctx->dispatch;
-  if (d.scriptFilters.load() != number) return ok;
+  if (ok && d.scriptFilters.load() != number) return 1;
   if (ok && waitReplies(ctx, time(nullptr) + waitSeconds, 1, message, true)) return 1;
   CSMutexGuard guard(&ctx->locks.script);
   d.scriptDetached = number;
