@@ -1,5 +1,6 @@
 // Parsed expressions: creation (tokenize, shunt, trial evaluation), deletion,
 // error texts, streams and variable names.
+#include <atomic>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -9,7 +10,9 @@
 
 namespace {
 
-ExpFunctionFinder gFunctionFinder = nullptr;
+// Installed by every script parse and read by filter parses on the request
+// threads; always the same function, but written and read from several threads.
+std::atomic<ExpFunctionFinder> gFunctionFinder{nullptr};
 
 char* formatText(const char* format, va_list args) {
   va_list copy;
@@ -66,7 +69,7 @@ ExpContext* newContext(uint32_t flags, int positionBase, const ExpOperator* oper
 
 }  // namespace
 
-ExpFunctionFinder expFunctionFinder() { return gFunctionFinder; }
+ExpFunctionFinder expFunctionFinder() { return gFunctionFinder.load(); }
 void expSetFunctionFinder(ExpFunctionFinder finder) { gFunctionFinder = finder; }
 
 void expInitOperator(ExpOperator* op) {

@@ -1,5 +1,7 @@
 // Where expressions meet the MQSC vocabulary: CONST. names, the attributes that
 // filter variables name, and numbers typed in an attribute's units.
+#include <atomic>
+
 #include "script/expinternal.h"
 #include "script/numbers.h"
 #include "vocabulary/mqconst.h"
@@ -10,7 +12,8 @@ static_assert(PRS_MESSAGE_SIZE >= UNIT_ERROR_SIZE, "the tokenizer's message buff
 
 namespace {
 
-ExpFieldFinder gFieldFinder = nullptr;
+// Installed by filter parses on the request threads.
+std::atomic<ExpFieldFinder> gFieldFinder{nullptr};
 
 }  // namespace
 
@@ -21,7 +24,8 @@ int expConstantValue(const char* name, int64_t* value) {
 }
 
 const MqscField* expFindField(ExpContext* ctx, const char* name, int length) {
-  return gFieldFinder ? gFieldFinder(ctx, name, length) : nullptr;
+  ExpFieldFinder finder = gFieldFinder.load();
+  return finder ? finder(ctx, name, length) : nullptr;
 }
 
 int expUnitValue(ExpContext* ctx, const char* text, int length, int64_t* value, char* message) {
