@@ -13,6 +13,7 @@
 #include "script/replyrecords.h"
 #include "script/responses.h"
 #include "startup/console.h"
+#include "startup/dispatch.h"
 #include "vocabulary/enum_tables.h"
 #include "vocabulary/mqconst.h"
 
@@ -152,6 +153,7 @@ bool shownReply(const CslLine* l, const CslLine* command) {
 
 // The reply lines of the last command, one per line.
 int readLastCmdResp(CslConsole* ctx, Lexeme* r) {
+  cslWaitForReplies(ctx);
   CslScreenGuard guard(ctx);
   CslLine* command = lastCommandLine(ctx);
   size_t length = 0;
@@ -182,6 +184,7 @@ int readLastResp(CslConsole* ctx, Lexeme* r) {
 // Object counts of the last command's request; -1 when there is none.
 int readRequestCount(CslConsole* ctx, Lexeme* r, bool matched) {
   int32_t responses = -1, matches = -1;
+  cslWaitForReplies(ctx);
   CslScreenGuard guard(ctx);
   CslLine* command = lastCommandLine(ctx);
   if (!command || !cslRequestCounts(ctx, command, &responses, &matches)) return integer(r, -1);

@@ -41,6 +41,7 @@ struct CslDispatch {
   // waiting for (set under the script lock); its filters no longer run script code.
   std::atomic<uint32_t> scriptFilters;
   std::atomic<uint32_t> scriptDetached;
+  std::atomic<uint32_t> abandoned;  // the newest request waited for in vain
   int32_t waiting;            // the main thread waits for a reply
   int32_t alreadyConnected;   // the last connect found its connection made
   CslLine* commandLine;       // echo line of the current MQ command
@@ -80,6 +81,12 @@ int cslWaitMQResponse(CslConsole* ctx, time_t deadline, int extend, char* messag
 void cslCommandScope(CslConsole* ctx, MqscScope* scope);
 // respwait in file mode, respwaiti in interactive mode (seconds).
 int cslActiveResponseWaitTime(CslConsole* ctx);
+// Waits until every request handed over has all its replies: for whatever reads
+// a command's outcome (its object counts and reply lines, settings that lay its
+// replies out) rather than letting the reply thread race it.  At most the
+// response wait time, extended while replies come; a request once waited for in
+// vain is not waited for again.  Only the main thread waits.  0 when it gave up.
+int cslWaitForReplies(CslConsole* ctx);
 
 // Parses and runs one local "=" command of the given kind, issued by the script
 // frame (or none).

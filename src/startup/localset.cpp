@@ -5,10 +5,12 @@
 
 #include "common/text.h"
 #include "console/history.h"
+#include "console/lineout.h"
 #include "console/linestore.h"
 #include "console/screenstate.h"
 #include "engine/format.h"
 #include "startup/console.h"
+#include "startup/dispatch.h"
 #include "startup/echo.h"
 #include "startup/localcmd.h"
 #include "startup/startup.h"
@@ -107,11 +109,24 @@ int32_t* echoField(ReadContext* rc, const char* keyword) {
   return nullptr;
 }
 
+// A setting that lays replies out applies from where it stands: replies still
+// coming to earlier commands are laid out with the settings they were sent under.
+void waitBeforeLayout(CslConsole* ctx, const CslParsedCommand* parsed) {
+  for (int i = 1; i < parsed->count; i++) {
+    if (changesLayout(parsed->items[i].keyword)) {
+      cslWaitForReplies(ctx);
+      cslFlushFileMode(ctx, CSL_SCN_OUTPUT, 0);  // written as they stand
+      return;
+    }
+  }
+}
+
 }  // namespace
 
 int cslDoSetCommand(CslConsole* ctx, const char*, int, CslParsedCommand* parsed) {
   int changed = 0;
   bool layout = false;
+  waitBeforeLayout(ctx, parsed);
   for (int i = 1; i < parsed->count; i++) {
     if (!setOne(ctx, "set", parsed->items[i])) continue;
     changed++;

@@ -142,7 +142,8 @@ void storeFailedResponse(CslConsole* ctx, const char* message) {
 }
 
 // Waits until the current request has its first reply, or (whole) until it is
-// complete; 1 then, 0 on time-out or error with the message in message.
+// complete; 1 then, 0 on time-out or error with the message in message (the
+// caller decides whether it is the command's failed response).
 int waitReplies(CslConsole* ctx, time_t deadline, int extend, char* message, bool whole) {
   message[0] = '\0';
   CslDispatch& d = ctx->dispatch;
@@ -169,7 +170,6 @@ int waitReplies(CslConsole* ctx, time_t deadline, int extend, char* message, boo
                     "Unexpected error from CSWaitEvent RC(%d) errno(%d) defined(%d)", rc, errno,
                     def->eventsCreated);
       cslError(ctx, message);
-      storeFailedResponse(ctx, message);
       return 0;
     }
     time_t now = time(nullptr);
@@ -183,7 +183,6 @@ int waitReplies(CslConsole* ctx, time_t deadline, int extend, char* message, boo
   }
   d.waiting = 0;
   std::snprintf(message, CSL_MESSAGE_SIZE, "Timed out waiting for response");
-  storeFailedResponse(ctx, message);
   return 0;
 }
 
@@ -196,7 +195,10 @@ int waitReplies(CslConsole* ctx, time_t deadline, int extend, char* message, boo
 int waitForScriptFilters(CslConsole* ctx, uint32_t number, int ok, int waitSeconds, char* message) {
   CslDispatch& d = ctx->dispatch;
   if (ok && d.scriptFilters.load() != number) return 1;
-  if (ok && waitReplies(ctx, time(nullptr) + waitSeconds, 1, message, true)) return 1;
+  if (ok) {
+    if (waitReplies(ctx, time(nullptr) + waitSeconds, 1, message, true)) return 1;
+    storeFailedResponse(ctx, message);
+  }
   CSMutexGuard guard(&ctx->locks.script);
   d.scriptDetached = number;
   return 0;
@@ -237,5 +239,21 @@ int cslIssueMQCommand(CslConsole* ctx, const char* text, int refresh, int kind, 
 }
 
 int cslWaitMQResponse(CslConsole* ctx, time_t deadline, int extend, char* message) {
-  return waitReplies(ctx, deadline, extend, message, false);
+  int ok = waitReplies(ctx, deadline, extend, message, false);
+  if (!ok) storeFailedResponse(ctx, message);
+  return ok;
+}
+
+int cslWaitForReplies(CslConsole* ctx) {
+  CslDispatch& d = ctx->dispatch;
+  uint32_t submitted = d.submitted.load();
+  if (!cslOnMainThread(ctx) || d.completed.load() >= submitted || d.abandoned.load() >= submitted) {
+    return 1;
+  }
+  // Without a connection no reply can come.
+  if (!cslConnected(cslCurrentConnection(ctx))) return 1;
+  char message[CSL_MESSAGE_SIZE];
+  if (waitReplies(ctx, time(nullptr) + cslActiveResponseWaitTime(ctx), 1, message, true)) return 1;
+  d.abandoned = submitted;
+  return 0;
 }

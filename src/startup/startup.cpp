@@ -229,6 +229,8 @@ void runFile(CslConsole* ctx) {
 }
 
 int exitSequence(CslConsole* ctx) {
+  // The replies still coming to the last commands are shown before the end.
+  cslWaitForReplies(ctx);
   if (CapActive()) CapSave();
   cslFlushFileMode(ctx, CSL_SCN_OUTPUT, 1);
   int status = cslExitStatus(ctx);

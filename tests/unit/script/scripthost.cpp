@@ -225,6 +225,7 @@ void cslStatus(CslConsole*, const char*, time_t, time_t, int) {}
 void cslSaveCommandHistory(CslConsole*, const char*, int) {}
 void cslFlushFileMode(CslConsole*, int, int) {}
 int cslActiveResponseWaitTime(CslConsole*) { return 1; }
+int cslWaitForReplies(CslConsole*) { return 1; }  // the host has no threads
 const Synonym* cslFindSynonym(CslConsole*, const char*, int) { return nullptr; }
 ConnectionDef* cslCurrentConnection(CslConsole*) { return nullptr; }
 int cslConnected(const ConnectionDef*) { return 0; }
