@@ -1,9 +1,5 @@
 // The hand-over of commands to the dispatcher: COMMAND statements, and the
 // commands of foreach loops, whose replies the loop then walks.
-#include <unistd.h>
-
-#include <ctime>
-
 #include "console/lineout.h"
 #include "console/linestore.h"
 #include "console/locks.h"
@@ -14,8 +10,6 @@
 #include "startup/startup.h"
 
 namespace {
-
-constexpr useconds_t kPollMicroseconds = 20000;
 
 // The nearest read context that stops at the first failure, or null.
 ReadContext* stoppingContext(CslConsole* ctx) {
@@ -75,9 +69,6 @@ CslLine* cmdIssueForeachCommand(CslConsole* ctx, const char* text) {
     CslScreenGuard guard(ctx);
     echo->flags |= CSL_LF_PROTECTED;
   }
-  uint32_t request = static_cast<uint32_t>(echo->group);
-  time_t deadline = time(nullptr) + cslActiveResponseWaitTime(ctx);
-  while (ctx->dispatch.completed.load() < request && time(nullptr) < deadline)
-    usleep(kPollMicroseconds);
+  cslWaitForReplies(ctx);
   return echo;
 }
