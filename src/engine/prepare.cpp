@@ -129,10 +129,11 @@ int mqtProcessMQSCRequest(CslConsole* ctx, ConnectionDef* def) {
   // A request that went out counts as started when its first reply comes: until
   // then the dispatcher refuses the next command.
   if (sent) return 1;
-  // Nothing went out: the waiter is released at once.
+  // Nothing went out: the waiter is released at once, and no reply is to come.
   CSMutexGuard guard(&ctx->locks.console);
   mqtRaise(ctx->dispatch.started, request);
   mqtRaise(ctx->dispatch.firstReply, request);
+  mqtRaise(ctx->dispatch.completed, request);
   CSSetEvent(&def->responseEvent);
   return 0;
 }
