@@ -191,7 +191,8 @@ int waitReplies(CslConsole* ctx, time_t deadline, int extend, char* message, boo
 // wait ends first (for the first reply or the rest), the reply thread stops
 // running script code for the request.  ok: the first reply came (so the
 // request has been prepared and its filters are known); a request without it is
-// cut off whether or not its filters run script code.
+// cut off whether or not its filters run script code.  A request whose wait
+// failed is not waited for again by the readers of its outcome.
 int waitForScriptFilters(CslConsole* ctx, uint32_t number, int ok, int waitSeconds, char* message) {
   CslDispatch& d = ctx->dispatch;
   if (ok && d.scriptFilters.load() != number) return 1;
@@ -199,6 +200,7 @@ int waitForScriptFilters(CslConsole* ctx, uint32_t number, int ok, int waitSecon
     if (waitReplies(ctx, time(nullptr) + waitSeconds, 1, message, true)) return 1;
     storeFailedResponse(ctx, message);
   }
+  d.abandoned = number;  // waited for in vain: not waited for again
   CSMutexGuard guard(&ctx->locks.script);
   d.scriptDetached = number;
   return 0;
