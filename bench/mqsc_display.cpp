@@ -6,7 +6,7 @@
 // Each run gets a fresh MQSIM_HOME in which the queue manager BENCH is created
 // with MQSIM_OBJECTS generated queues (its messages exist only in the process
 // that creates it, so every measured process creates it anew).  Measured, best
-// of five:
+// of nine (the machine's noise is large at these durations):
 //   tamlo    tamlo -f running PING QMGR and then the DISPLAY command: the time
 //            from the line of the PING reply to the last line of the display's
 //            output, as they arrive on tamlo's standard output (file mode
@@ -42,7 +42,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr const char* kCommand = "DISPLAY QLOCAL(*) =WHERE(CURDEPTH > 10) =SORT(CURDEPTH)";
 constexpr const char* kSent = "DISPLAY QLOCAL(*) CURDEPTH";
-constexpr int kRepeats = 5;
+constexpr int kRepeats = 9;
 
 // The generator makes 14 local queues in every 20; queue i holds i % 13
 // messages when i is a multiple of 4.
