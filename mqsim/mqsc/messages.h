@@ -25,6 +25,7 @@ inline constexpr char kMsgSyntax[] =
     "AMQ8405I: Syntax error detected at or near end of command segment below:-";
 inline constexpr char kMsgValidSyntax[] = "AMQ8427I: Valid syntax for the MQSC command:";
 inline constexpr char kMsgValidCommands[] = "AMQ8426I: Valid MQSC commands are:";
+// IBM's wording, word for word.
 inline constexpr char kMsgFilter[] = "AMQ8569E: Error in filter specification.";
 inline constexpr char kMsgChlStatusNotFound[] = "AMQ8420I: Channel Status not found.";
 inline constexpr char kMsgQStatus[] = "AMQ8450I: Display queue status details.";

@@ -36,9 +36,9 @@ constexpr uint32_t MQT_RF_HAS_LINES = 0x2000;      // reply lines were added
 constexpr uint32_t MQT_RF_MULTI_SCOPE = 0x4000;    // z/OS command sent to several queue managers
 constexpr uint32_t MQT_RF_COLLATE_UNSUITABLE = 0x8000;
 constexpr uint32_t MQT_RF_PYLO = 0x10000;          // sent in Pylo mode
-constexpr uint32_t MQT_RF_SCRIPT_STOPPED = 0x80000; // script filters stopped: shown once
 constexpr uint32_t MQT_RF_PROGRESS = 0x20000;      // progress messages are shown
 constexpr uint32_t MQT_RF_DISPLAY = 0x40000;       // display-type: filtered, sorted, totalled
+constexpr uint32_t MQT_RF_SCRIPT_STOPPED = 0x80000; // script filters stopped: shown once
 constexpr uint32_t MQT_RF_ALTER_SENT = 0x800000;   // namelist change: the ALTER has gone out
 // Left to the formatter.
 constexpr uint32_t MQT_RF_FORMATTING = 0x100000;

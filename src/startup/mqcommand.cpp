@@ -193,7 +193,7 @@ int waitReplies(CslConsole* ctx, time_t deadline, int extend, char* message, boo
 // request has been prepared and its filters are known); a request without it is
 // cut off whether or not its filters run script code.  A request whose wait
 // failed is not waited for again by the readers of its outcome.
-int waitForScriptFilters(CslConsole* ctx, uint32_t number, int ok, int waitSeconds, char* message) {
+int finishWait(CslConsole* ctx, uint32_t number, int ok, int waitSeconds, char* message) {
   CslDispatch& d = ctx->dispatch;
   if (ok && d.scriptFilters.load() != number) return 1;
   if (ok) {
@@ -233,7 +233,7 @@ int cslIssueMQCommand(CslConsole* ctx, const char* text, int refresh, int kind, 
   if (waitSeconds == 0) waitSeconds = cslActiveResponseWaitTime(ctx);
   char message[CSL_MESSAGE_SIZE];
   int ok = cslWaitMQResponse(ctx, time(nullptr) + waitSeconds, 1, message);
-  ok = waitForScriptFilters(ctx, number, ok, waitSeconds, message);
+  ok = finishWait(ctx, number, ok, waitSeconds, message);
   if (!ok && message[0]) errorLine(ctx, message);
   afterRequest(ctx, def, kind);
   if (echoOut) *echoOut = echo;

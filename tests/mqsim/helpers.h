@@ -98,5 +98,7 @@ std::string FirstLine(const std::string& s);
 void RunTable(Conn& c, const std::vector<Case>& cases);
 
 inline constexpr char kSyntax[] = "AMQ8405I: Syntax error detected at or near end of command segment below:-";
+// runmqsc's answer to a WHERE clause it cannot evaluate (IBM's wording, word for word).
+inline constexpr char kFilterError[] = "AMQ8569E: Error in filter specification.";
 
 }  // namespace simtest

@@ -178,10 +178,8 @@ TEST_F(Mqsc, DisplaySelections) {
   RunTable(c, {
       {"DIS QL(SEL.*) WHERE(MAXDEPTH GT 1000)", "AMQ8147E: IBM MQ object SEL.* not found.", MQCC_FAILED,
        MQRC_UNKNOWN_OBJECT_NAME},
-      {"DIS QL(SEL.*) WHERE(NOSUCH EQ 1)", "AMQ8569E: Error in filter specification.", MQCC_FAILED,
-       MQRCCF_COMMAND_FAILED},
-      {"DIS QL(SEL.*) WHERE(MAXDEPTH ABOUT 1)", "AMQ8569E: Error in filter specification.", MQCC_FAILED,
-       MQRCCF_COMMAND_FAILED},
+      {"DIS QL(SEL.*) WHERE(NOSUCH EQ 1)", kFilterError, MQCC_FAILED, MQRCCF_COMMAND_FAILED},
+      {"DIS QL(SEL.*) WHERE(MAXDEPTH ABOUT 1)", kFilterError, MQCC_FAILED, MQRCCF_COMMAND_FAILED},
       {"DIS QL(SEL.*) NOSUCHATTR", kSyntax, MQCC_FAILED, MQRCCF_COMMAND_FAILED},
       {"DIS QL(NO.SUCH.*)", "AMQ8147E: IBM MQ object NO.SUCH.* not found.", MQCC_FAILED,
        MQRC_UNKNOWN_OBJECT_NAME},
