@@ -2,7 +2,10 @@
 // that end with a message, the wait interval or the end of the connection, and
 // truncation as IBM MQ reports it.
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 #include "api/handles.h"
 #include "api/objects.h"
@@ -97,6 +100,23 @@ MQLONG WaitForMessage(Connection& c, ObjHandle& h, const MQGMO* gmo, const Selec
   return MQRC_NONE;
 }
 
+// MQSIM_REPLY_STAMPS: the monotonic clock time (nanoseconds) at which a client
+// got the last message of a PCF reply set is appended to that file, so that a
+// benchmark can time what the client does after its last reply.
+void StampReplySetEnd(const StoredMessage& m) {
+  static const char* const path = getenv("MQSIM_REPLY_STAMPS");
+  if (!path || memcmp(m.md.Format, MQFMT_ADMIN, 8) != 0 || m.data.size() < sizeof(MQCFH)) return;
+  MQCFH h;
+  memcpy(&h, m.data.data(), sizeof h);
+  if (!(h.Control & MQCFC_LAST)) return;
+  timespec t;
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  if (FILE* f = fopen(path, "a")) {
+    fprintf(f, "%lld\n", static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec);
+    fclose(f);
+  }
+}
+
 // Hands the message to the caller: descriptor, data (truncated as allowed),
 // and removal from the queue (into the unit of work under syncpoint) unless browsing.
 MQLONG Deliver(Connection& c, ObjHandle& h, std::deque<StoredMessage>::iterator it, MQMD* md, MQGMO* gmo,
@@ -116,6 +136,7 @@ MQLONG Deliver(Connection& c, ObjHandle& h, std::deque<StoredMessage>::iterator 
   if (o & kBrowse) {
     h.browseSeq = it->seq;
   } else {
+    StampReplySetEnd(*it);
     if (o & MQGMO_SYNCPOINT) {
       ++rt.uncommitted;
       c.uowGets.push_back({h.rt, std::move(*it)});

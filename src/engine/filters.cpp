@@ -89,6 +89,7 @@ void releaseRequest(void* object) {
   auto* request = static_cast<MqtRequest*>(object);
   forget(request->ctx, request);
   mqtForgetMarker(request);
+  mqtFreeAttrIndex(&request->attributes);
   CSFreeMemInd(request->command);
   while (MqtFilter* f = request->filters) {
     request->filters = f->next;
@@ -118,7 +119,7 @@ bool wildcardHolds(const MqtFilter* f, const MqtReplyObject& o) {
   const char* value;
   int length;
   // The record's keyword ends with its "(".
-  if (!mqtFindAttrText(o.text, o.length, f->text, f->length - 1, &value, &length)) return true;
+  if (!mqtReplyAttribute(o.request, f->text, f->length - 1, &value, &length)) return true;
   mqtUnquoteValue(&value, &length);
   return Match(value, length, f->pattern, f->patternLength) != 0;
 }
@@ -210,6 +211,17 @@ int mqtHasSelectingFilters(const MqtRequest* request) {
 void mqtSetReplyObject(MqtRequest* request, const char* text, int length, const char* second,
                        int secondLength) {
   request->current = MqtReplyObject{request, text, length, second, second ? secondLength : 0};
+  request->indexed = 0;
+}
+
+int mqtReplyAttribute(MqtRequest* request, const char* name, int nameLength, const char** value,
+                      int* valueLength) {
+  const MqtReplyObject& o = request->current;
+  if (!request->indexed) {
+    mqtIndexAttributes(&request->attributes, o.text, o.length);
+    request->indexed = 1;
+  }
+  return mqtIndexFind(&request->attributes, name, nameLength, value, valueLength);
 }
 
 int mqtEvaluateFilter(MqtFilter* f, Lexeme* value) {
@@ -248,6 +260,35 @@ int mqtCheckFilters(CslConsole* ctx, MqtRequest* request) {
     if (!holds) return 0;
   }
   return 1;
+}
+
+namespace {
+
+// Filters whose result follows from the line alone: no script code or script
+// variables, and no filter values shown as they are evaluated.
+bool checkableOnArrival(const MqtRequest* r) {
+  if (cslDebugOpt & DBG_E) return false;
+  bool selecting = false;
+  for (const MqtFilter* f = r->filters; f; f = f->next) {
+    if (f->script) return false;
+    selecting |= f->kind == MQT_FILTER_FIND || f->kind == MQT_FILTER_WHERE || f->kind == MQT_FILTER_WILDCARD;
+  }
+  return selecting;
+}
+
+}  // namespace
+
+void mqtCheckArrivedLine(CslConsole* ctx, MqtRequest* r, CslLine* line) {
+  if (!line || !(line->flags & MQT_LF_DETAIL) || !checkableOnArrival(r)) return;
+  const MqtGroup* g = mqtLineGroup(line);
+  mqtSetReplyObject(r, line->text, line->length, g ? g->tag : nullptr, g ? g->tagLength : 0);
+  bool passes = mqtCheckFilters(ctx, r) != 0;
+  mqtSetReplyObject(r, nullptr, 0, nullptr, 0);
+  line->flags |= MQT_LF_CHECKED | (passes ? MQT_LF_PASSED : 0);
+}
+
+int mqtArrivalResultHolds(const CslLine* line) {
+  return (line->flags & MQT_LF_CHECKED) && !(cslDebugOpt & DBG_E);
 }
 
 int mqtAttributeShown(const MqtFilter* modifiers, const char* name, int length) {

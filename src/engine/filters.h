@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "console/linestore.h"
+#include "engine/attrtext.h"
 
 struct CslConsole;
 struct CSTreeNode;
@@ -50,6 +51,8 @@ constexpr uint32_t MQT_LF_DETAIL = 0x1;       // the line describes one object
 constexpr uint32_t MQT_LF_DISTRIBUTED = 0x2;  // a distributed reply (else z/OS text)
 constexpr uint32_t MQT_LF_GROUP = 0x4;        // a z/OS group header (CSQN121I): see MqtGroup
 constexpr uint32_t MQT_LF_PROGRESS = 0x80;    // a progress message (shown as it comes)
+constexpr uint32_t MQT_LF_CHECKED = 0x200;    // the filters were tried as the line came:
+constexpr uint32_t MQT_LF_PASSED = 0x400;     // and it passed them
 // Left to the formatter.
 constexpr uint32_t MQT_LF_SELECTED = 0x8;     // the detail line passed the filters
 constexpr uint32_t MQT_LF_FORMATTED = 0x10;   // a formatted output line
@@ -121,6 +124,8 @@ struct MqtRequest {
   char tag[5];               // source queue manager (z/OS CMDSCOPE), NUL-terminated
   int32_t tagLength;
   MqtReplyObject current;    // the reply object of this request's filters
+  MqtAttrIndex attributes;   // the current object's attributes, once read
+  int32_t indexed;           // attributes holds those of the current object
   MqtCommandText* building;  // while its clauses are read: the command to send
   char* command;             // the command as typed, kept for a later step (namelists)
 };
@@ -155,8 +160,20 @@ int mqtHasSelectingFilters(const MqtRequest* request);
 // Makes text (and second) the current reply object of the request's filters.
 void mqtSetReplyObject(MqtRequest* request, const char* text, int length, const char* second,
                        int secondLength);
+// The value of the attribute name (exact case) of the request's current reply
+// object, as mqtFindAttrText finds it; the object's attributes are read once.
+int mqtReplyAttribute(MqtRequest* request, const char* name, int nameLength, const char** value,
+                      int* valueLength);
 // 1 when the current reply object of the request passes every filter.
 int mqtCheckFilters(CslConsole* ctx, MqtRequest* request);
+// Tries a detail line that has just come against the request's filters, so that
+// formatting after the last reply need not (MQT_LF_CHECKED, MQT_LF_PASSED on the
+// line).  Only filters whose result depends on nothing but the line are tried
+// then; with others, or while filter values are being shown, nothing is done.
+// Call under the screen lock.
+void mqtCheckArrivedLine(CslConsole* ctx, MqtRequest* request, CslLine* line);
+// 1 when the line's result from mqtCheckArrivedLine stands for the filters now.
+int mqtArrivalResultHolds(const CslLine* line);
 // Evaluates a WHERE or SORT expression for the current object.  Script code
 // runs on the reply thread only while the main thread waits for the request;
 // after that the evaluation fails (once with a message).

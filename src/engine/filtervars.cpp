@@ -123,7 +123,7 @@ int readAttribute(ExpContext* e, const Lexeme* variable, Lexeme* result) {
     lexSetNotSet(result);
     return 1;
   }
-  if (!mqtFindAttrText(o.text, o.length, name, nameLength, &value, &length)) {
+  if (!mqtReplyAttribute(filterOf(e)->request, name, nameLength, &value, &length)) {
     e->absent = 1;
     lexSetNotSet(result);
     return 1;

@@ -79,7 +79,9 @@ void selectObjects(MqtFormat* f, bool filtered) {
     if (!isDetail(l)) continue;
     l->flags &= ~(MQT_LF_SELECTED | MQT_LF_SHOWN);
     f->received++;
-    if (filter) {
+    if (filter && mqtArrivalResultHolds(l)) {
+      if (!(l->flags & MQT_LF_PASSED)) continue;
+    } else if (filter) {
       setObject(r, l);
       if (!mqtCheckFilters(f->ctx, r)) continue;
     }

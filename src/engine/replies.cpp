@@ -8,6 +8,7 @@
 #include "engine/messages.h"
 #include "engine/mqaccess.h"
 #include "engine/msgid.h"
+#include "engine/replyfns.h"
 #include "engine/report.h"
 #include "engine/session.h"
 #include "startup/console.h"
@@ -86,17 +87,17 @@ void reportGetFailure(GetLoop& g, MQLONG reason) {
   cslSetStatus(ctx, CSL_ST_MQ_FAILED);
 }
 
-// Wakes a full-screen waiter once its request has run for more than two
+// A full-screen waiter is woken once its request has run for more than two
 // seconds, so that the user gets the console back while replies still come.
-void releaseEarly(CslConsole* ctx, ConnectionDef* def, MqtSession* s, uint32_t request) {
-  CslDispatch& d = ctx->dispatch;
-  if (request <= d.released.load()) return;
-  {
-    CslScreenGuard guard(ctx);
-    if (cslLineMode(ctx) || ctx->script.context != ctx->run.mainContext) return;
-  }
-  if (time(nullptr) <= s->requestStart.load() + kEarlyRelease) return;
-  mqtRaise(d.released, request);
+bool releasesWaiter(CslConsole* ctx, MqtSession* s, uint32_t request) {
+  if (request <= ctx->dispatch.released.load()) return false;
+  if (time(nullptr) <= s->requestStart.load() + kEarlyRelease) return false;
+  CslScreenGuard guard(ctx);
+  return !cslLineMode(ctx) && ctx->script.context == ctx->run.mainContext;
+}
+
+void releaseWaiter(CslConsole* ctx, ConnectionDef* def, uint32_t request) {
+  mqtRaise(ctx->dispatch.released, request);
   CSSetEvent(&def->responseEvent);
 }
 
@@ -107,14 +108,21 @@ bool handleReply(GetLoop& g, MQMD* md, MQLONG length) {
   CslDispatch& d = ctx->dispatch;
   MqtCorrel c = mqtReadCorrelId(md->CorrelId);
   if (c.instance != mqtInstance(ctx)) return false;
+  MqtReplyFn fn = mqtGetReplyFn(c.function);
+  // An MQSC reply works on the line store from start to end (its function holds
+  // the screen lock throughout), so the lock is taken once for all the reply
+  // does; other functions take the locks they need in their own order.
+  int held = 0;
+  if (fn == mqtReplyMQSC) cslScreenLock(ctx, &held);
   clearSlowStatus(ctx);
   d.replyActivity++;
   g.s->replyArea[length] = 0;
-  MqtReplyFn fn = mqtGetReplyFn(c.function);
   // The function runs before the waiter can see the reply, so that what it
   // stores for the waiter is there when the waiter wakes.
   int complete = fn(ctx, g.def, reinterpret_cast<void*>(c.context), c.request, md, g.s->replyArea,
                     length);
+  bool early = releasesWaiter(ctx, g.s, c.request);
+  cslScreenUnlock(ctx, &held);
   if (c.request > d.firstReply.load()) {
     // A reply can come while the request thread is still busy with the request
     // (a command put during its preparation); the next request, which the main
@@ -123,7 +131,7 @@ bool handleReply(GetLoop& g, MQMD* md, MQLONG length) {
     mqtRaise(d.firstReply, c.request);
     mqtRaise(d.started, c.request);
   }
-  releaseEarly(ctx, g.def, g.s, c.request);
+  if (early) releaseWaiter(ctx, g.def, c.request);
   if (!complete || c.request <= d.completed.load()) return false;
   mqtRaise(d.completed, c.request);
   d.lastReason = 0;

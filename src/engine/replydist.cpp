@@ -85,9 +85,11 @@ void mqtProcessOneDistMQReply(MqtReply* s, const char* text, int length) {
     if (!passes) return;
   }
   uint32_t flags = MQT_LF_DISTRIBUTED | (detail ? MQT_LF_DETAIL : 0);
-  if (!mqtAddReplyLine(r, text, length, flags)) return;
+  CslLine* line = mqtAddReplyLine(r, text, length, flags);
+  if (!line) return;
   if (mqtMessageIs(text, length, "AMQ8408:")) r->flags |= MQT_RF_NO_TOTALS;
   if (!detail) return;
+  if (!(r->flags & MQT_RF_FILTER_ON_ARRIVAL)) mqtCheckArrivedLine(s->ctx, r, line);
   r->received++;
   cslSetIncompleteText(r);
 }

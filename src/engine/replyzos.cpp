@@ -116,6 +116,7 @@ void mqtProcessMQSCReply(MqtReply* s, const char* text, int length) {
   if (!line) return;
   tagLine(r, line, header, detail);
   if (!detail) return;
+  if (!(r->flags & MQT_RF_FILTER_ON_ARRIVAL)) mqtCheckArrivedLine(s->ctx, r, line);
   r->received++;
   cslSetIncompleteText(r);
 }

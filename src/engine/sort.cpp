@@ -1,5 +1,5 @@
-// =SORT and =SORTD: the detail lines of a request in the order of their sort
-// keys.  Equal keys come out in the reverse of their arrival order (as an
+// =SORT and =SORTD: the selected detail lines of a request in the order of their
+// sort keys.  Equal keys come out in the reverse of their arrival order (as an
 // insertion before the first element whose key is not smaller gives them),
 // from one key evaluation per object and an O(n log n) sort.
 #include <algorithm>
@@ -20,6 +20,10 @@ struct SortKey {
   size_t arrival;
   CslLine* line;
 };
+
+bool isSorted(const CslLine* line) {
+  return (line->flags & (MQT_LF_DETAIL | MQT_LF_SELECTED)) == (MQT_LF_DETAIL | MQT_LF_SELECTED);
+}
 
 bool isCompletion(const CslLine* line) {
   return mqtZOSMessage(line->text, line->length, "CSQ9022I") ||
@@ -87,9 +91,11 @@ void cslSortResponses(CslConsole* ctx, MqtRequest* r) {
   CslLine* echo = r->line;
   if (r->flags & MQT_RF_MULTI_SCOPE) deleteMemberCompletions(ctx, echo);
   std::vector<CslLine*> lines = requestLines(echo);
+  // Only the objects the filters kept are shown, so only they are sorted; the
+  // others keep their places.
   std::vector<CslLine*> details;
   for (CslLine* l : lines) {
-    if (l->flags & MQT_LF_DETAIL) details.push_back(l);
+    if (isSorted(l)) details.push_back(l);
   }
   if (details.size() < 2) return;
   std::vector<SortKey> keys;
@@ -112,7 +118,7 @@ void cslSortResponses(CslConsole* ctx, MqtRequest* r) {
   size_t next = 0;
   std::vector<CslLine*> order;
   order.reserve(lines.size());
-  for (CslLine* l : lines) order.push_back((l->flags & MQT_LF_DETAIL) ? keys[next++].line : l);
+  for (CslLine* l : lines) order.push_back(isSorted(l) ? keys[next++].line : l);
   releaseKeys(keys);
   relink(ctx, echo, order, lines.back()->next);
 }

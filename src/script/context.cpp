@@ -36,6 +36,7 @@ char* detachedError(const char* format, ...) {
 }
 
 void freeContext(ExpContext* ctx) {
+  CSFreeMem(ctx->slots);
   expFreeStream(ctx->inputHead);
   expFreeStream(ctx->outputHead);
   CSFreeMem(ctx->error);
@@ -50,6 +51,32 @@ int trial(ExpContext* ctx) {
   ctx->check = 0;
   expReleaseLex(&result, 0);
   return rc;
+}
+
+// Numbers the plain variable references of the output stream and gives each a
+// slot.  Without storage the references simply have none.
+void assignSlots(ExpContext* ctx) {
+  int n = 0;
+  for (Lexeme* item = ctx->outputHead; item; item = item->next) {
+    if (item->type == LEX_VAR && item->count == 0) n++;
+  }
+  if (n == 0) return;
+  auto* slots = static_cast<ExpSlot*>(CSGetMem(sizeof(ExpSlot) * static_cast<size_t>(n), "EXPSLOTS"));
+  if (!slots) return;
+  int i = 0;
+  for (Lexeme* item = ctx->outputHead; item; item = item->next) {
+    if (item->type != LEX_VAR || item->count != 0) continue;
+    slots[i] = ExpSlot{item, nullptr, nullptr, 0};
+    item->slot = static_cast<uint32_t>(++i);
+  }
+  ctx->slots = slots;
+  ctx->slotCount = n;
+}
+
+// After the shunting pass: slots, then the trial evaluation unless it is skipped.
+bool ready(ExpContext* ctx, uint32_t flags) {
+  assignSlots(ctx);
+  return (flags & EXP_NO_CHECK) || trial(ctx);
 }
 
 ExpContext* newContext(uint32_t flags, int positionBase, const ExpOperator* operators,
@@ -125,7 +152,7 @@ ExpContext* expParseExpression(const char* text, int length, int positionBase, u
     return ctx;
   } else if (!(ctx = newContext(flags, positionBase, operators, lookup, userFunction, user))) {
     failure = detachedError("Can not allocate %d bytes", static_cast<int>(sizeof(ExpContext)));
-  } else if (expTokenize(ctx, text, length) && expShunt(ctx) && ((flags & EXP_NO_CHECK) || trial(ctx))) {
+  } else if (expTokenize(ctx, text, length) && expShunt(ctx) && ready(ctx, flags)) {
     expFreeStream(ctx->inputHead);  // what the shunting pass did not keep
     ctx->inputHead = ctx->inputTail = nullptr;
     if ((flags & EXP_CACHED) && !expCacheAdd(ctx, text, length)) ctx->flags &= ~EXP_CACHED;

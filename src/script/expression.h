@@ -78,6 +78,16 @@ using ExpVariableLookup = int (*)(ExpContext* ctx, Lexeme* contextItem, Lexeme* 
 using ExpUserFunction = int (*)(ExpContext* ctx, Lexeme* function, Lexeme* parameters,
                                 Lexeme* result);
 
+// What the variable look-up remembers about one plain variable reference of a
+// parsed expression (a name without subscripts): what it resolved to, in which
+// scope and when, in the look-up's own terms.  Empty until the look-up fills it.
+struct ExpSlot {
+  const Lexeme* item;  // the reference the slot belongs to
+  const void* target;
+  const void* scope;
+  uint64_t stamp;
+};
+
 struct ExpContext {
   ExpContext* link;
   const ExpOperator* operators;
@@ -95,6 +105,8 @@ struct ExpContext {
   int positionBase;
   const MqscField* field;  // the attribute the last filter variable resolved to (units)
   int busy;           // evaluations in progress (the cache keeps such contexts)
+  ExpSlot* slots;     // one per plain variable reference (Lexeme::slot), tag "EXPSLOTS"
+  int slotCount;
 };
 
 // Parses text (length -1: NUL-terminated).  The parsed context, or null with the
@@ -107,6 +119,14 @@ ExpContext* expParseExpression(const char* text, int length, int positionBase, u
 // message in ctx->error.  A failure caused by an attribute missing from the reply
 // gives success with INT 0.
 int expEvaluateExpression(ExpContext* ctx, Lexeme* result);
+// The slot of a plain variable reference of the context, or null (an item of
+// another context, a subscripted name, a name built during evaluation).
+inline ExpSlot* expSlot(ExpContext* ctx, const Lexeme* variable) {
+  uint32_t n = variable->slot;
+  if (n == 0 || n > static_cast<uint32_t>(ctx->slotCount)) return nullptr;
+  ExpSlot* slot = &ctx->slots[n - 1];
+  return slot->item == variable ? slot : nullptr;
+}
 // Frees the context and clears the pointer, unless the cache owns it.
 void expDeleteExpression(ExpContext** ctx);
 // Empties the expression cache (contexts being evaluated stay).

@@ -33,6 +33,7 @@ struct Lexeme {
   Lexeme* previous;
   uint16_t type;
   uint16_t position;  // offset of the token in the expression text
+  uint32_t slot;      // plain VAR in a parsed expression: its look-up slot (1-based), else 0
   union {
     int64_t i;               // INT
     double d;                // DBL
@@ -44,6 +45,7 @@ struct Lexeme {
   uint16_t count;      // VAR: subscripts; OP of a function: parameters
   uint16_t qualifier;  // LexQualifier
 };
+static_assert(sizeof(Lexeme) <= 56, "the slot number fills padding: values stay as small as they were");
 
 inline uint16_t lexBase(uint16_t type) { return type & 0xFF; }
 inline bool lexIsString(const Lexeme* l) { return lexBase(l->type) == LEX_STR; }

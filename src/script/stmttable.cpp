@@ -165,7 +165,7 @@ CmdFlow runAssignment(CslConsole* ctx, ScriptCommand* s) {
   int length = lexLength(&named);
   if (name[0] == '_') {
     cslSetSystemVariable(ctx, name, length, &value);
-  } else if (!cslSetVariable(ctx, 0, target->outputTail->count > 0, name, length, &value)) {
+  } else if (!cslAssignReference(ctx, target, &named, &value)) {
     assignmentFailed(ctx, &named);
   }
   expReleaseLex(&value, 0);

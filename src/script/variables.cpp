@@ -1,6 +1,7 @@
 // Variable records, frames' variable trees, and the script variable look-up.
 #include "script/variables.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 
@@ -19,6 +20,13 @@ constexpr int kMaxBaseName = CMD_NAME_SIZE - 1;  // 31 characters after "@"
 // The mark of an expression whose evaluation may change variables.
 char kCopiesMark;
 void* const kCopies = &kCopiesMark;
+
+// Raised whenever a variable record is created or freed, in any frame: which
+// record a name finds can only change then (or when another frame is current),
+// so a reference resolved at the same count from the same frame still holds.
+std::atomic<uint64_t> gLayout{1};
+
+void layoutChanged() { gLayout.fetch_add(1, std::memory_order_relaxed); }
 
 bool makeKey(const char* name, int length, char* key) {
   if (length < 1 || length > CMD_VARKEY_SIZE) return false;
@@ -80,6 +88,7 @@ bool assign(CslVariable* v, const Lexeme* value) {
 CslVariable* create(StackFrame* frame, const char* name, int length) {
   CslVariable record{};
   if (!makeKey(name, length, record.name)) return nullptr;
+  layoutChanged();
   return static_cast<CslVariable*>(
       CSTreeAdd(&frame->variables, "cslVAR", 0, &record, sizeof record, CMD_VARKEY_SIZE));
 }
@@ -91,7 +100,51 @@ StackFrame* arrayHolder(CslConsole* ctx, const char* name, int baseLength) {
   return nullptr;
 }
 
-void freeVariable(void* node, void*) { releaseValue(static_cast<CslVariable*>(node)); }
+void freeVariable(void* node, void*) {
+  layoutChanged();
+  releaseValue(static_cast<CslVariable*>(node));
+}
+
+// The record a variable reference finds from the current frame.  A plain
+// reference of a parsed expression keeps the answer in its slot and finds it
+// there again while no record was created or freed and the frame is the same.
+CslVariable* findReference(CslConsole* ctx, ExpContext* e, const Lexeme* variable, const char* name,
+                           int length) {
+  ExpSlot* slot = e && !e->check ? expSlot(e, variable) : nullptr;
+  if (!slot) return cslFindVariable(ctx, name, length, nullptr);
+  const StackFrame* frame = cmdCurrentFrame(ctx);
+  uint64_t layout = gLayout.load(std::memory_order_relaxed);
+  if (slot->target && slot->scope == frame && slot->stamp == layout)
+    return static_cast<CslVariable*>(const_cast<void*>(slot->target));
+  CslVariable* v = cslFindVariable(ctx, name, length, nullptr);
+  if (v) *slot = ExpSlot{variable, v, frame, layout};
+  return v;
+}
+
+// cslLookupVariable, with the expression whose reference is looked up (or null).
+int lookupValue(CslConsole* ctx, ExpContext* e, Lexeme* variable, const char* name, int length,
+                Lexeme* result, int copies) {
+  if (length > CMD_VARKEY_SIZE) return 0;
+  if (name[0] == '_') return cmdSystemVariable(ctx, name, length, result);
+  if (name[0] != '@') return cmdResponseAttribute(ctx, variable, name, length, result);
+  if (CslVariable* v = findReference(ctx, e, variable, name, length)) {
+    if (!v->set) return 0;
+    if (v->value.type == LEX_LIST || (copies && lexIsString(&v->value)))
+      return copyValue(&v->value, result) ? 1 : 0;
+    *result = v->value;
+    if (result->type == LEX_PSTR) result->type = LEX_STR;  // a view of the stored text
+    return 1;
+  }
+  // Not a script variable: an environment variable of the name without "@".
+  char plain[CMD_VARKEY_SIZE + 1];
+  if (arrayBase(name, length) >= 0) return 0;
+  std::memcpy(plain, name + 1, static_cast<size_t>(length - 1));
+  plain[length - 1] = '\0';
+  const char* value = std::getenv(plain);
+  if (!value) return 0;
+  lexSetString(result, value, static_cast<int64_t>(std::strlen(value)));
+  return 1;
+}
 
 void checkModeValue(const char* name, Lexeme* result) {
   if (name[0] == '@') {
@@ -221,26 +274,19 @@ int cslSetParameterArray(CslConsole* ctx, const char* text, int length) {
 
 int cslLookupVariable(CslConsole* ctx, Lexeme* variable, const char* name, int length,
                       Lexeme* result, int copies) {
-  if (length > CMD_VARKEY_SIZE) return 0;
-  if (name[0] == '_') return cmdSystemVariable(ctx, name, length, result);
-  if (name[0] != '@') return cmdResponseAttribute(ctx, variable, name, length, result);
-  if (CslVariable* v = cslFindVariable(ctx, name, length, nullptr)) {
-    if (!v->set) return 0;
-    if (v->value.type == LEX_LIST || (copies && lexIsString(&v->value)))
-      return copyValue(&v->value, result) ? 1 : 0;
-    *result = v->value;
-    if (result->type == LEX_PSTR) result->type = LEX_STR;  // a view of the stored text
-    return 1;
+  return lookupValue(ctx, nullptr, variable, name, length, result, copies);
+}
+
+CslVariable* cslAssignReference(CslConsole* ctx, ExpContext* target, const Lexeme* named,
+                                const Lexeme* value) {
+  const char* name = named->pointer;
+  int length = lexLength(named);
+  const Lexeme* var = target->outputTail;
+  bool plain = var->count == 0 && length >= 1 && length <= CMD_VARKEY_SIZE;
+  if (plain) {
+    if (CslVariable* v = findReference(ctx, target, var, name, length)) return assign(v, value) ? v : nullptr;
   }
-  // Not a script variable: an environment variable of the name without "@".
-  char plain[CMD_VARKEY_SIZE + 1];
-  if (arrayBase(name, length) >= 0) return 0;
-  std::memcpy(plain, name + 1, static_cast<size_t>(length - 1));
-  plain[length - 1] = '\0';
-  const char* value = std::getenv(plain);
-  if (!value) return 0;
-  lexSetString(result, value, static_cast<int64_t>(std::strlen(value)));
-  return 1;
+  return cslSetVariable(ctx, 0, var->count > 0, name, length, value);
 }
 
 int cslStatementVariableLookup(ExpContext* e, Lexeme* contextItem, Lexeme* variable, Lexeme* result) {
@@ -257,7 +303,7 @@ int cslStatementVariableLookup(ExpContext* e, Lexeme* contextItem, Lexeme* varia
     return 1;
   }
   (void)contextItem;  // attribute enumeration belongs to reply filters
-  if (cslLookupVariable(ctx, variable, name, length, result, cmdExpressionCopies(e))) return 1;
+  if (lookupValue(ctx, e, variable, name, length, result, cmdExpressionCopies(e))) return 1;
   char shown[200];
   expGetFullVariableName(name, length, shown, sizeof shown);
   if (name[0] == '_') return expError(e, 0, "Unrecognised system Variable '%s'.", shown);

@@ -38,6 +38,12 @@ CslVariable* cslSetVariable(CslConsole* ctx, int local, int array, const char* n
 // Deletes a variable, and for a plain name every element of the array of that
 // name, from the frame; the count deleted.
 int cslDeleteVariable(CslConsole* ctx, StackFrame* frame, const char* name, int length);
+// The assignment of value to the variable that the target expression (a
+// variable reference) names, its name as evaluated in named: as
+// cslSetVariable(ctx, 0, subscripted, ...), with a plain name resolved once for
+// as long as the same frame is current and no variable came or went.
+CslVariable* cslAssignReference(CslConsole* ctx, ExpContext* target, const Lexeme* named,
+                                const Lexeme* value);
 // The first element of the array name in the frame (in key order), and the next.
 CslVariable* cslFirstElement(StackFrame* frame, const char* name, int length);
 CslVariable* cslNextElement(CslVariable* element, const char* name, int length);

@@ -83,6 +83,23 @@ TEST(Executor, FunctionsAndFrames) {
   runCases(cases, std::size(cases));
 }
 
+// A variable reference finds its variable once and keeps it while nothing
+// changes which variable the name finds: a local that comes or a frame left
+// makes it look again (deletions: tests/e2e/script/resolved_variables.t).
+TEST(Executor, ResolvedReferencesFollowTheFrames) {
+  const Case cases[] = {
+      {"@x = 'global'\nfunc f(mine)\nif (@mine = 1)\nvar x\n@x = 'local'\nendif\nprint @x\nendfunc\n"
+       "f(0)\nf(1)\nf(0)\nprint @x",
+       "global\nlocal\nglobal\nglobal"},
+      // The same assignment sets the caller's variable, then a local of the
+      // same name, then the caller's again.
+      {"func g(own)\nif (@own)\nvar c\nendif\n@c = @own + 1\nreturn @c\nendfunc\n@c = 0\n"
+       "print g(0), @c\nprint g(5), @c\nprint g(0), @c",
+       "1 1\n6 1\n1 1"},
+  };
+  runCases(cases, std::size(cases));
+}
+
 // Functions that recurse without end are stopped at a depth limit, or earlier
 // when the stack would not hold more calls; the message names the function.
 TEST(Executor, RecursionWithoutEndIsStopped) {
