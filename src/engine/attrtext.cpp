@@ -2,6 +2,7 @@
 #include "engine/attrtext.h"
 
 #include <cstring>
+#include <initializer_list>
 
 #include "common/memory.h"
 #include "common/text.h"
@@ -61,15 +62,28 @@ void mqtUnquoteValue(const char** value, int* length) {
 namespace {
 
 constexpr int32_t kFirstCapacity = 64;
+constexpr uint32_t kSlotMask = MQT_ATTR_SLOTS - 1;
 
-// From the first and last eight bytes of the name.
-inline uint32_t hashName(const char* name, int length) {
-  uint64_t head = 0, tail = 0;
-  size_t n = static_cast<size_t>(length < 8 ? length : 8);
-  std::memcpy(&head, name, n);
-  std::memcpy(&tail, name + length - static_cast<int>(n), n);
-  uint64_t h = (head * 0x9E3779B97F4A7C15ull) ^ (tail * 0xC2B2AE3D27D4EB4Full) ^ static_cast<uint64_t>(length);
-  return static_cast<uint32_t>(h >> 40) & (MQT_ATTR_SLOTS - 1);
+// Characters that end a keyword, and those that change how a value ends.
+struct CharClasses {
+  bool keywordEnd[256] = {};
+  bool valueSpecial[256] = {};
+  constexpr CharClasses() {
+    for (unsigned char c : {' ', '\t', '\n', '\r', '('}) keywordEnd[c] = true;
+    for (unsigned char c : {'\'', '"', '(', ')', '[', ']'}) valueSpecial[c] = true;
+  }
+};
+constexpr CharClasses kClasses;
+
+inline const char* skipBlanks(const char* p, const char* end) {
+  // Reply texts line their attributes up in columns of blanks.
+  constexpr uint64_t kBlanks = 0x2020202020202020ull;
+  for (uint64_t w; end - p >= 8; p += 8) {
+    std::memcpy(&w, p, 8);
+    if (w != kBlanks) break;
+  }
+  while (p < end && isSpace(*p)) p++;
+  return p;
 }
 
 inline bool sameName(const MqtAttrEntry& e, const char* name, int nameLength) {
@@ -88,39 +102,53 @@ bool grow(MqtAttrIndex* index) {
   return true;
 }
 
-// The slot that holds the name, or the free slot where it would go.
-uint32_t probe(const MqtAttrIndex* index, const char* name, int nameLength) {
-  uint32_t h = hashName(name, nameLength);
-  while (uint16_t n = index->slots[h]) {
-    if (sameName(index->entries[n - 1], name, nameLength)) return h;
-    h = (h + 1) & (MQT_ATTR_SLOTS - 1);
+// The slot that holds the name in this reading, or the free slot where it would go.
+uint32_t probe(const MqtAttrIndex* index, const char* name, int nameLength, uint32_t hash) {
+  uint32_t h = hash & kSlotMask;
+  for (uint32_t s; ((s = index->slots[h]) >> 16) == index->reading; h = (h + 1) & kSlotMask) {
+    if (sameName(index->entries[(s & 0xFFFF) - 1], name, nameLength)) return h;
   }
   return h;
 }
 
 // Adds the entry; a name met before keeps its first entry.
-bool addEntry(MqtAttrIndex* index, const MqtAttrEntry& entry) {
+bool addEntry(MqtAttrIndex* index, const MqtAttrEntry& entry, uint32_t hash) {
   if (index->count == index->capacity && !grow(index)) return false;
   if (index->count < MQT_ATTR_HASHED) {
-    uint32_t h = probe(index, entry.name, entry.nameLength);
-    if (index->slots[h]) return true;
-    index->slots[h] = static_cast<uint16_t>(index->count + 1);
+    uint32_t h = probe(index, entry.name, entry.nameLength, hash);
+    if ((index->slots[h] >> 16) == index->reading) return true;
+    index->slots[h] = (index->reading << 16) | static_cast<uint32_t>(index->count + 1);
   }
   index->entries[index->count++] = entry;
   return true;
 }
 
-// A value without end is read as far as it goes; what follows it is searched.
-const char* readPiece(MqtAttrIndex* index, const char* name, const char* open, const char* end) {
-  const char* close = valueEnd(open, end);
-  if (close == end) index->damaged = open + 1;
-  bool standsAlone = name == index->text || isSpace(name[-1]);
-  if (!standsAlone || open == name) return close;
-  MqtAttrEntry entry{name, open + 1, static_cast<int32_t>(open - name), static_cast<int32_t>(close - open - 1)};
-  int valueLength = entry.valueLength;
-  trim(&entry.value, &valueLength);
-  entry.valueLength = valueLength;
-  return addEntry(index, entry) ? close : nullptr;
+// The ")" that ends the value opened at open: the first special character when
+// it is that ")" (as valueEnd finds it then), else what valueEnd finds.
+inline const char* closeOf(const char* open, const char* end) {
+  const char* q = open + 1;
+  while (q < end && !kClasses.valueSpecial[static_cast<unsigned char>(*q)]) q++;
+  return q < end && *q == ')' ? q : valueEnd(open, end);
+}
+
+// A new reading: slots of earlier readings count as free.
+bool startReading(MqtAttrIndex* index) {
+  if (!index->slots) {
+    index->slots = static_cast<uint32_t*>(CSGetMem(sizeof(uint32_t) * MQT_ATTR_SLOTS, "MQSCATTRH"));
+    if (!index->slots) return false;
+    index->reading = 0xFFFF;  // cleared below
+  }
+  if (++index->reading > 0xFFFF) {
+    std::memset(index->slots, 0, sizeof(uint32_t) * MQT_ATTR_SLOTS);
+    index->reading = 1;
+  }
+  return true;
+}
+
+void forget(MqtAttrIndex* index) {
+  index->count = 0;
+  index->damaged = index->text;
+  if (index->slots) index->reading = 0xFFFF;  // the next reading clears them
 }
 
 }  // namespace
@@ -130,42 +158,56 @@ int mqtIndexAttributes(MqtAttrIndex* index, const char* text, int length) {
   index->length = text && length > 0 ? length : 0;
   index->count = 0;
   index->damaged = nullptr;
-  if (!index->slots) {
-    index->slots = static_cast<uint16_t*>(CSGetMem(sizeof(uint16_t) * MQT_ATTR_SLOTS, "MQSCATTRH"));
-    if (!index->slots) {
-      index->damaged = text;
-      return 0;
-    }
+  if (!startReading(index)) {
+    forget(index);
+    return 0;
   }
-  std::memset(index->slots, 0, sizeof(uint16_t) * MQT_ATTR_SLOTS);
   const char* end = text + index->length;
-  for (const char* p = text; p < end && !index->damaged;) {
-    while (p < end && isSpace(*p)) p++;
+  for (const char* p = skipBlanks(text, end); p < end; p = skipBlanks(p, end)) {
     const char* name = p;
-    while (p < end && !isSpace(*p) && *p != '(') p++;
+    uint32_t hash = 2166136261u;
+    for (; p < end && !kClasses.keywordEnd[static_cast<unsigned char>(*p)]; p++)
+      hash = (hash ^ static_cast<unsigned char>(*p)) * 16777619u;
     if (p >= end || *p != '(') continue;
-    const char* close = readPiece(index, name, p, end);
-    if (!close) {
-      index->count = 0;
-      std::memset(index->slots, 0, sizeof(uint16_t) * MQT_ATTR_SLOTS);
-      index->damaged = text;
-      return 0;
+    const char* open = p;
+    const char* close = closeOf(open, end);
+    // A keyword glued to what precedes it (after a value's ")") is no attribute.
+    if (open > name && (name == text || isSpace(name[-1]))) {
+      MqtAttrEntry entry{name, open + 1, static_cast<int32_t>(open - name), 0};
+      int valueLength = static_cast<int>(close - open - 1);
+      trim(&entry.value, &valueLength);
+      entry.valueLength = valueLength;
+      if (!addEntry(index, entry, hash)) {
+        forget(index);
+        return 0;
+      }
+    }
+    if (close == end) {
+      // A value without end: what follows its "(" is searched, as damaged
+      // texts always were read.
+      index->damaged = open + 1;
+      break;
     }
     p = close + 1;
   }
   return 1;
 }
 
-int mqtIndexFind(const MqtAttrIndex* index, const char* name, int nameLength, const char** value,
-                 int* valueLength) {
+int mqtIndexFind(const MqtAttrIndex* index, const char* name, int nameLength, uint32_t hash, int* hint,
+                 const char** value, int* valueLength) {
   const MqtAttrEntry* found = nullptr;
-  if (index->slots && nameLength > 0) {
-    if (uint16_t n = index->slots[probe(index, name, nameLength)]) found = &index->entries[n - 1];
+  int hashed = index->count < MQT_ATTR_HASHED ? index->count : MQT_ATTR_HASHED;
+  if (*hint >= 0 && *hint < hashed && sameName(index->entries[*hint], name, nameLength)) {
+    found = &index->entries[*hint];
+  } else if (hashed > 0 && nameLength > 0) {
+    uint32_t s = index->slots[probe(index, name, nameLength, hash)];
+    if ((s >> 16) == index->reading) found = &index->entries[(s & 0xFFFF) - 1];
   }
   for (int i = MQT_ATTR_HASHED; !found && i < index->count; i++) {
     if (sameName(index->entries[i], name, nameLength)) found = &index->entries[i];
   }
   if (found) {
+    *hint = static_cast<int>(found - index->entries);
     *value = found->value;
     *valueLength = found->valueLength;
     return 1;

@@ -33,18 +33,29 @@ struct MqtAttrIndex {
   int32_t length;
   int32_t count;
   int32_t capacity;
-  MqtAttrEntry* entries;   // tag "MQSCATTRS", kept for the next text
-  uint16_t* slots;         // MQT_ATTR_SLOTS: entry number + 1 of the first
-                           // MQT_ATTR_HASHED names, 0 when free (tag "MQSCATTRH")
+  MqtAttrEntry* entries;   // tag "MQSCATTRS", kept for the next text; the first
+                           // MQT_ATTR_HASHED names are distinct
+  uint32_t* slots;         // MQT_ATTR_SLOTS (tag "MQSCATTRH"): the reading's
+                           // number in the high half, entry number + 1 in the low
+  uint32_t reading;        // the number of this reading of a text (not 0)
   const char* damaged;     // after the "(" of a value without end: searched, not read
 };
+
+// The hash of an attribute name, as the index keeps it.
+inline uint32_t mqtAttrHash(const char* name, int length) {
+  uint32_t h = 2166136261u;
+  for (int i = 0; i < length; i++) h = (h ^ static_cast<unsigned char>(name[i])) * 16777619u;
+  return h;
+}
 
 // Reads the attributes of the text into the index; 0 when storage is short
 // (the index then holds nothing and lookups search the text).
 int mqtIndexAttributes(MqtAttrIndex* index, const char* text, int length);
-// The value of the attribute name (exact case) in the indexed text, as
-// mqtFindAttrText finds it there.  0 when the text has no such attribute.
-int mqtIndexFind(const MqtAttrIndex* index, const char* name, int nameLength, const char** value,
-                 int* valueLength);
+// The value of the attribute name (exact case; hash from mqtAttrHash) in the
+// indexed text, as mqtFindAttrText finds it there.  *hint is the entry tried
+// first and receives the entry found, so that a name found at the same place in
+// the text before costs one comparison.  0 when the text has no such attribute.
+int mqtIndexFind(const MqtAttrIndex* index, const char* name, int nameLength, uint32_t hash, int* hint,
+                 const char** value, int* valueLength);
 // Frees what the index holds and empties it.
 void mqtFreeAttrIndex(MqtAttrIndex* index);

@@ -115,11 +115,13 @@ bool whereHolds(CslConsole* ctx, MqtFilter* f) {
 
 // Kind 3: the object's name matches the pattern the queue manager could not
 // apply; an object without the keyword passes.
-bool wildcardHolds(const MqtFilter* f, const MqtReplyObject& o) {
+bool wildcardHolds(MqtFilter* f, const MqtReplyObject& o) {
   const char* value;
   int length;
   // The record's keyword ends with its "(".
-  if (!mqtReplyAttribute(o.request, f->text, f->length - 1, &value, &length)) return true;
+  int keyword = f->length - 1;
+  if (!mqtReplyAttribute(o.request, f->text, keyword, mqtAttrHash(f->text, keyword), &f->hint, &value, &length))
+    return true;
   mqtUnquoteValue(&value, &length);
   return Match(value, length, f->pattern, f->patternLength) != 0;
 }
@@ -214,14 +216,14 @@ void mqtSetReplyObject(MqtRequest* request, const char* text, int length, const 
   request->indexed = 0;
 }
 
-int mqtReplyAttribute(MqtRequest* request, const char* name, int nameLength, const char** value,
-                      int* valueLength) {
+int mqtReplyAttribute(MqtRequest* request, const char* name, int nameLength, uint32_t hash, int* hint,
+                      const char** value, int* valueLength) {
   const MqtReplyObject& o = request->current;
   if (!request->indexed) {
     mqtIndexAttributes(&request->attributes, o.text, o.length);
     request->indexed = 1;
   }
-  return mqtIndexFind(&request->attributes, name, nameLength, value, valueLength);
+  return mqtIndexFind(&request->attributes, name, nameLength, hash, hint, value, valueLength);
 }
 
 int mqtEvaluateFilter(MqtFilter* f, Lexeme* value) {

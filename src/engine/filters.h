@@ -98,6 +98,7 @@ struct MqtFilter {
   CSTreeNode* names;             // MODIFIERS: attribute names (MQT_ATTR_KEY bytes)
   int32_t limit;                 // MAXRESP
   int32_t script;                // WHERE, SORT: reads script variables or runs script code
+  int32_t hint;                  // WILDCARD: where the keyword was found in the last object
 };
 
 // The object being filtered or formatted: a detail line's text and its second
@@ -160,10 +161,11 @@ int mqtHasSelectingFilters(const MqtRequest* request);
 // Makes text (and second) the current reply object of the request's filters.
 void mqtSetReplyObject(MqtRequest* request, const char* text, int length, const char* second,
                        int secondLength);
-// The value of the attribute name (exact case) of the request's current reply
-// object, as mqtFindAttrText finds it; the object's attributes are read once.
-int mqtReplyAttribute(MqtRequest* request, const char* name, int nameLength, const char** value,
-                      int* valueLength);
+// The value of the attribute name (exact case, hash from mqtAttrHash) of the
+// request's current reply object, as mqtFindAttrText finds it; the object's
+// attributes are read once.  *hint as for mqtIndexFind.
+int mqtReplyAttribute(MqtRequest* request, const char* name, int nameLength, uint32_t hash, int* hint,
+                      const char** value, int* valueLength);
 // 1 when the current reply object of the request passes every filter.
 int mqtCheckFilters(CslConsole* ctx, MqtRequest* request);
 // Tries a detail line that has just come against the request's filters, so that

@@ -111,19 +111,52 @@ bool sourceValue(const MqtReplyObject& o, Lexeme* result) {
   return true;
 }
 
+// The reply name of the variable, with its hash and where it was found last:
+// kept in the reference's slot once known (when the name as written is
+// already the reply name, so that the slot can point at it).
+struct ReplyName {
+  const char* name;
+  int length;
+  uint32_t hash;
+  int hint;
+};
+
+ReplyName replyNameOf(ExpContext* e, const Lexeme* variable, char* buffer, ExpSlot** slot) {
+  *slot = e->check ? nullptr : expSlot(e, variable);
+  if (*slot && (*slot)->target) {
+    return ReplyName{static_cast<const char*>((*slot)->target), (*slot)->size, static_cast<uint32_t>((*slot)->stamp),
+                     (*slot)->hint};
+  }
+  int length = replyName(variable, buffer);
+  ReplyName n{buffer, length, mqtAttrHash(buffer, length), -1};
+  const char* source = variable->field ? variable->field->name : variable->pointer;
+  if (*source == '~') source++;
+  if (*slot && std::strncmp(source, buffer, static_cast<size_t>(length) + 1) == 0) {
+    n.name = source;
+    (*slot)->target = source;
+    (*slot)->size = length;
+    (*slot)->stamp = n.hash;
+    (*slot)->hint = -1;
+  }
+  return n;
+}
+
 int readAttribute(ExpContext* e, const Lexeme* variable, Lexeme* result) {
   const MqtReplyObject& o = filterOf(e)->request->current;
-  char name[kNameRoom];
-  int nameLength = replyName(variable, name);
+  char buffer[kNameRoom];
+  ExpSlot* slot;
+  ReplyName n = replyNameOf(e, variable, buffer, &slot);
   const char* value;
   int length;
-  if (isSourceName(name, nameLength)) {
+  if (isSourceName(n.name, n.length)) {
     if (sourceValue(o, result)) return 1;
     e->absent = 1;
     lexSetNotSet(result);
     return 1;
   }
-  if (!mqtReplyAttribute(filterOf(e)->request, name, nameLength, &value, &length)) {
+  bool found = mqtReplyAttribute(filterOf(e)->request, n.name, n.length, n.hash, &n.hint, &value, &length);
+  if (slot && slot->target == n.name) slot->hint = n.hint;
+  if (!found) {
     e->absent = 1;
     lexSetNotSet(result);
     return 1;

@@ -66,7 +66,7 @@ void assignSlots(ExpContext* ctx) {
   int i = 0;
   for (Lexeme* item = ctx->outputHead; item; item = item->next) {
     if (item->type != LEX_VAR || item->count != 0) continue;
-    slots[i] = ExpSlot{item, nullptr, nullptr, 0};
+    slots[i] = ExpSlot{item, nullptr, nullptr, 0, 0, 0};
     item->slot = static_cast<uint32_t>(++i);
   }
   ctx->slots = slots;

@@ -83,9 +83,11 @@ using ExpUserFunction = int (*)(ExpContext* ctx, Lexeme* function, Lexeme* param
 // scope and when, in the look-up's own terms.  Empty until the look-up fills it.
 struct ExpSlot {
   const Lexeme* item;  // the reference the slot belongs to
-  const void* target;
-  const void* scope;
-  uint64_t stamp;
+  const void* target;  // what it resolved to
+  const void* scope;   // where
+  uint64_t stamp;      // when
+  int32_t size;        // the look-up's own numbers about it
+  int32_t hint;
 };
 
 struct ExpContext {

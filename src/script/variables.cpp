@@ -117,7 +117,7 @@ CslVariable* findReference(CslConsole* ctx, ExpContext* e, const Lexeme* variabl
   if (slot->target && slot->scope == frame && slot->stamp == layout)
     return static_cast<CslVariable*>(const_cast<void*>(slot->target));
   CslVariable* v = cslFindVariable(ctx, name, length, nullptr);
-  if (v) *slot = ExpSlot{variable, v, frame, layout};
+  if (v) *slot = ExpSlot{variable, v, frame, layout, 0, 0};
   return v;
 }
 

@@ -19,11 +19,27 @@ struct Lookup {
   const char* value;
 };
 
+// The value the index gives, whatever entry the hint names first (none, each
+// entry in turn, one past the end): "-" when absent.
 std::string found(const MqtAttrIndex& index, const char* name) {
-  const char* value;
-  int length;
-  if (!mqtIndexFind(&index, name, static_cast<int>(std::strlen(name)), &value, &length)) return "-";
-  return std::string(value, static_cast<size_t>(length));
+  int n = static_cast<int>(std::strlen(name));
+  std::string first;
+  for (int start = -1; start <= index.count; start++) {
+    const char* value;
+    int length;
+    int hint = start;
+    std::string got = "-";
+    if (mqtIndexFind(&index, name, n, mqtAttrHash(name, n), &hint, &value, &length)) {
+      got.assign(value, static_cast<size_t>(length));
+      // The hint now names the entry found: tried first, it gives the same.
+      int again = hint;
+      EXPECT_EQ(mqtIndexFind(&index, name, n, mqtAttrHash(name, n), &again, &value, &length), 1);
+      EXPECT_EQ(again, hint);
+    }
+    if (start == -1) first = got;
+    EXPECT_EQ(got, first) << name << " with hint " << start;
+  }
+  return first;
 }
 
 std::string searched(const std::string& text, const char* name) {
