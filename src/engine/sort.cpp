@@ -66,19 +66,33 @@ bool evaluateKeys(MqtRequest* r, MqtFilter* sort, const std::vector<CslLine*>& d
   return true;
 }
 
-// Relinks the lines between echo and after (the line that followed them, or
-// null) in the new order.
-void relink(CslConsole* ctx, CslLine* echo, const std::vector<CslLine*>& order, CslLine* after) {
+// Puts the sorted lines in the places the sorted lines had, in their new
+// order; the lines between them stay where they are.  Each place is known by
+// the line that stays before it (or, for places next to each other, by the
+// place before), so that only the sorted lines are unlinked and linked again.
+void placeSorted(CslConsole* ctx, CslLine* echo, const std::vector<CslLine*>& places,
+                 const std::vector<SortKey>& keys) {
   CslSection& s = ctx->display.sections[CSL_SCN_OUTPUT];
-  CslLine* previous = echo;
-  for (CslLine* l : order) {
-    previous->next = l;
-    l->prev = previous;
-    previous = l;
+  size_t n = places.size();
+  std::vector<CslLine*> staysBefore(n);
+  for (size_t i = 0; i < n; i++) {
+    bool nextToPrevious = i > 0 && places[i]->prev == places[i - 1];
+    staysBefore[i] = nextToPrevious ? nullptr : places[i]->prev;
   }
-  previous->next = after;
-  if (after) after->prev = previous;
-  else s.newest = previous;
+  for (CslLine* l : places) {
+    l->prev->next = l->next;
+    if (l->next) l->next->prev = l->prev;
+    else s.newest = l->prev;
+  }
+  for (size_t i = 0; i < n; i++) {
+    CslLine* at = staysBefore[i] ? staysBefore[i] : keys[i - 1].line;
+    CslLine* l = keys[i].line;
+    l->prev = at;
+    l->next = at->next;
+    if (at->next) at->next->prev = l;
+    else s.newest = l;
+    at->next = l;
+  }
   cslRenumberLines(ctx, CSL_SCN_OUTPUT, echo, 0);
 }
 
@@ -90,11 +104,10 @@ void cslSortResponses(CslConsole* ctx, MqtRequest* r) {
   CslScreenGuard guard(ctx);
   CslLine* echo = r->line;
   if (r->flags & MQT_RF_MULTI_SCOPE) deleteMemberCompletions(ctx, echo);
-  std::vector<CslLine*> lines = requestLines(echo);
   // Only the objects the filters kept are shown, so only they are sorted; the
   // others keep their places.
   std::vector<CslLine*> details;
-  for (CslLine* l : lines) {
+  for (CslLine* l = echo->next; l && l->group == echo->group; l = l->next) {
     if (isSorted(l)) details.push_back(l);
   }
   if (details.size() < 2) return;
@@ -114,11 +127,6 @@ void cslSortResponses(CslConsole* ctx, MqtRequest* r) {
     if (c != 0) return c < 0;
     return a.arrival > b.arrival;
   });
-  // The sorted lines take the places the detail lines had; other lines stay.
-  size_t next = 0;
-  std::vector<CslLine*> order;
-  order.reserve(lines.size());
-  for (CslLine* l : lines) order.push_back(isSorted(l) ? keys[next++].line : l);
   releaseKeys(keys);
-  relink(ctx, echo, order, lines.back()->next);
+  placeSorted(ctx, echo, details, keys);
 }

@@ -112,7 +112,7 @@ CslVariable* findReference(CslConsole* ctx, ExpContext* e, const Lexeme* variabl
                            int length) {
   ExpSlot* slot = e && !e->check ? expSlot(e, variable) : nullptr;
   if (!slot) return cslFindVariable(ctx, name, length, nullptr);
-  const StackFrame* frame = cmdCurrentFrame(ctx);
+  const StackFrame* frame = ctx->script.frame ? ctx->script.frame : cmdCurrentFrame(ctx);
   uint64_t layout = gLayout.load(std::memory_order_relaxed);
   if (slot->target && slot->scope == frame && slot->stamp == layout)
     return static_cast<CslVariable*>(const_cast<void*>(slot->target));

@@ -224,6 +224,41 @@ TEST_F(Format, SortKeepsEqualKeysInReverseArrivalOrder) {
   EXPECT_EQ(format(), want);
 }
 
+// Only the objects the filters keep are sorted: a key that could not be
+// evaluated for an object that is filtered out does not stop the sort, and the
+// lines between the kept objects stay in their places; formatting again gives
+// the same.
+TEST_F(Format, SortOrdersOnlyTheKeptObjects) {
+  request("DIS QL(*) =WHERE(CURDEPTH > 2) =SORT(100 / CURDEPTH)");
+  raw(queue("A", 4));
+  raw(queue("Z", 0));
+  raw(queue("B", 50));
+  raw("AMQ8999I: a note between the objects", kDist);
+  raw(queue("C", 10));
+  raw(queue("Y", 1));
+  clause(MQT_FILTER_WHERE, "CURDEPTH > 2");
+  clause(MQT_FILTER_SORT, "100 / CURDEPTH");
+  Lines want = {"QUEUE(B) TYPE(QLOCAL) CURDEPTH(50)", "QUEUE(C) TYPE(QLOCAL) CURDEPTH(10)",
+                "QUEUE(A) TYPE(QLOCAL) CURDEPTH(4)"};
+  // The reply lines as they stand: the kept objects in the places kept
+  // objects had, the others where they were.
+  auto rawOrder = [&] {
+    Lines order;
+    for (CslLine* l = echo->next; l && l->group == echo->group; l = l->next) {
+      if ((l->type & MQT_LT_RAW) != MQT_LT_RAW) continue;
+      std::string text(l->text, static_cast<size_t>(l->length));
+      size_t at = text.find("QUEUE(");
+      order.push_back(at == std::string::npos ? text.substr(0, 8) : text.substr(at + 6, 1));
+    }
+    return order;
+  };
+  Lines places = {"B", "Z", "C", "AMQ8999I", "A", "Y"};
+  EXPECT_EQ(format(), want);
+  EXPECT_EQ(rawOrder(), places);
+  EXPECT_EQ(format(), want);
+  EXPECT_EQ(rawOrder(), places);
+}
+
 TEST_F(Format, SortDescendingAndByName) {
   request("DIS QL(*) =SORTD(CURDEPTH)", MQT_RF_DISPLAY | MQT_RF_SORT_DESCENDING);
   raw(queue("A", 5));
