@@ -23,8 +23,11 @@ run: build
 test: build
 	ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure
 
+# The benchmarks in a Release build of their own (the tests are not built there).
+# The run ends non-zero when a benchmark misses a goal it reports.
 bench:
-	$(MAKE) build BUILD=build-bench CMAKE_FLAGS="-DCMAKE_BUILD_TYPE=Release"
+	$(MAKE) build-bench/build.ninja BUILD=build-bench CMAKE_FLAGS="-DCMAKE_BUILD_TYPE=Release"
+	cmake --build build-bench -j $(JOBS) --target benchmarks
 	python3 bench/run.py build-bench
 
 # libFuzzer targets under AddressSanitizer; FUZZ_SECONDS per target (default 60).

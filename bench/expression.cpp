@@ -1,12 +1,19 @@
 // Expression evaluation speed: the parsed form of a typical filter condition is
 // evaluated over and over with a trivial variable lookup, and compared with the
-// same condition evaluated by Python 3 in the same run.
+// same condition evaluated by Debian's Python 3 (timeit), the two measured in
+// turn, A B A B, for 9 pairs (TAMLO_BENCH_PAIRS); medians and min-max.  Every
+// evaluation's result is checked.  Goal: 5,000,000 evaluations per CPU second
+// without a heap allocation; exit status 0 when met, 1 when missed, 2 on a
+// failure.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <string>
+#include <vector>
 
+#include "benchstats.h"
 #include "common/memory.h"
 #include "script/expression.h"
 #include "script/operators.h"
@@ -39,7 +46,7 @@ double measure(ExpContext* ctx, double seconds, long* evaluations) {
     for (int i = 0; i < 100000; i++) {
       if (!expEvaluateExpression(ctx, &result) || result.value.i != 1) {
         std::fprintf(stderr, "evaluation failed: %s\n", ctx->error ? ctx->error : "wrong result");
-        std::exit(1);
+        std::exit(2);
       }
       expReleaseLex(&result, 0);
     }
@@ -50,22 +57,39 @@ double measure(ExpContext* ctx, double seconds, long* evaluations) {
   return n / elapsed;
 }
 
-// The same condition in Python 3 (compiled once, run by timeit, CPU time); 0 when
-// Python cannot be run.
+constexpr const char* kPython = "/usr/bin/python3";
+
+// The same condition in Debian's Python 3 (compiled once, run by timeit, CPU
+// time); 0 when it cannot be run.
 double python() {
-  const char* command =
-      "python3 -c \"import time, timeit; "
-      "n = 2000000; "
-      "t = timeit.Timer(\\\"a * 2 + 1 > 10 and fnmatchcase(b, 'SYS*')\\\", "
-      "setup=\\\"from fnmatch import fnmatchcase; a = 7; b = 'SYSTEM.ADMIN.COMMAND.QUEUE'\\\", "
-      "timer=time.process_time).timeit(number=n); "
-      "print(n / t)\"";
+  char command[1024];
+  std::snprintf(command, sizeof command,
+                "%s -c \"import time, timeit; "
+                "n = 500000; "
+                "t = timeit.Timer(\\\"a * 2 + 1 > 10 and fnmatchcase(b, 'SYS*')\\\", "
+                "setup=\\\"from fnmatch import fnmatchcase; a = 7; b = 'SYSTEM.ADMIN.COMMAND.QUEUE'\\\", "
+                "timer=time.process_time).timeit(number=n); "
+                "print(n / t)\"",
+                kPython);
   FILE* pipe = popen(command, "r");
   if (!pipe) return 0;
   double rate = 0;
   if (std::fscanf(pipe, "%lf", &rate) != 1) rate = 0;
   pclose(pipe);
   return rate;
+}
+
+std::string pythonVersion() {
+  std::string command = std::string(kPython) + " --version 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  char text[128] = "";
+  if (pipe) {
+    if (!std::fgets(text, sizeof text, pipe)) text[0] = '\0';
+    pclose(pipe);
+  }
+  std::string version = text;
+  while (!version.empty() && (version.back() == '\n' || version.back() == ' ')) version.pop_back();
+  return version;
 }
 
 }  // namespace
@@ -77,26 +101,39 @@ int main() {
                                        StatementOperators, lookup, nullptr, &user, &error);
   if (!ctx) {
     std::fprintf(stderr, "parse failed: %s\n", error ? error : "?");
-    return 1;
+    return 2;
   }
   long warmUp;
-  measure(ctx, 0.2, &warmUp);
-  int allocationsBefore = CSGetMemCounters().allocs;
+  measure(ctx, 0.1, &warmUp);
+  int pairs = benchPairs();
+  std::vector<double> rates, references, ratios;
+  int allocations = 0;
   long evaluations = 0;
-  double rate = measure(ctx, 2.0, &evaluations);
-  int allocations = CSGetMemCounters().allocs - allocationsBefore;
-  double reference = python();
-  std::printf("expression: %s\n", kExpression);
-  std::printf("  evaluations per CPU second: %.0f (%ld in the run, %d heap allocations)\n", rate, evaluations,
-              allocations);
-  if (reference > 0) {
-    std::printf("  Python 3 (timeit, same condition): %.0f per CPU second\n", reference);
-    std::printf("  ratio: %.1f times Python\n", rate / reference);
-  } else {
-    std::printf("  Python 3 reference: not available\n");
+  for (int i = 0; i < pairs; i++) {
+    int before = CSGetMemCounters().allocs;
+    long n = 0;
+    double rate = measure(ctx, 0.2, &n);
+    allocations += CSGetMemCounters().allocs - before;
+    evaluations += n;
+    double reference = python();
+    if (reference <= 0) {
+      std::fprintf(stderr, "%s could not be run\n", kPython);
+      return 2;
+    }
+    rates.push_back(rate);
+    references.push_back(reference);
+    ratios.push_back(rate / reference);
   }
-  std::printf("  goal: 5000000 per second, no allocation: %s\n",
-              rate >= 5e6 && allocations == 0 ? "met" : "NOT met");
+  Spread rate = spreadOf(rates), reference = spreadOf(references), ratio = spreadOf(ratios);
+  std::printf("expression: %s\n", kExpression);
+  std::printf("  %d pairs, evaluations per CPU second, median (min-max):\n", pairs);
+  std::printf("  tamlo    %.0f (%.0f-%.0f), %ld evaluations, %d heap allocations\n", rate.median, rate.low,
+              rate.high, evaluations, allocations);
+  std::printf("  python3  %.0f (%.0f-%.0f)   %s (%s), timeit, same condition\n", reference.median,
+              reference.low, reference.high, kPython, pythonVersion().c_str());
+  std::printf("  ratio tamlo/python3: %.1f (%.1f-%.1f)\n", ratio.median, ratio.low, ratio.high);
+  bool met = rate.median >= 5e6 && allocations == 0;
+  std::printf("  goal 5000000 per second, no allocation: %s\n", met ? "met" : "NOT met");
   expDeleteExpression(&ctx);
-  return 0;
+  return met ? 0 : 1;
 }

@@ -6,9 +6,11 @@ usage: mqsim_display.py <build-dir> [queues]
 A queue manager is created in a private MQSIM_HOME, 20,000 queue definitions are
 added to its saved definitions, and a fresh process connects through the MQI
 (ctypes over libmqm_r.so), sends DISPLAY QLOCAL(BENCH.*) wrapped in a PCF escape
-command and reads every reply.  The reference, measured in the same run, is
-the same client getting as many messages of the same size that already wait on a
-queue: the ratio shows what the command server adds to the message transport.  Target: 50,000 objects/s.
+command and reads every reply, checking that each of the queues came once.  The
+reference is the same client getting as many messages of the same size that
+already wait on a queue: the ratio shows what the command server adds to the
+message transport.  The two run in turn, A B A B, for 9 pairs
+(TAMLO_BENCH_PAIRS); medians and min-max.  Goal: 50,000 objects/s.
 """
 import ctypes
 import os
@@ -18,6 +20,10 @@ import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from benchlib import PAIRS, Goals, fail, shown, spread  # noqa: E402
+
+GOAL = 50000
 MQCC_OK, MQRC_NONE = 0, 0
 MQOO_INPUT_EXCLUSIVE, MQOO_OUTPUT = 4, 16
 MQGMO_WAIT, MQGMO_NO_SYNCPOINT = 1, 4
@@ -95,42 +101,72 @@ def escape(text):
     return struct.pack("<iiiiiiiii", 1, 36, 1, MQCMD_ESCAPE, 1, 1, 0, 0, 2) + params
 
 
-def display(lib, qm, count):
-    mqi = Mqi(lib)
-    start = time.perf_counter()
-    h = mqi.conn(qm)
-    loaded = time.perf_counter()
-    cmdq = mqi.open(h, mqod(b"SYSTEM.ADMIN.COMMAND.QUEUE"), MQOO_OUTPUT)
-    od = mqod(b"SYSTEM.DEFAULT.MODEL.QUEUE", b"REPLY.BENCH.*")
-    replyq = mqi.open(h, od, MQOO_INPUT_EXCLUSIVE)
-    md = mqmd(bytes(od[12:60]), 1, b"MQADMIN ")
+def queue_names(data):
+    """The QUEUE(...) names in the escape texts of one PCF reply."""
+    names, off = [], 36
+    while off + 12 <= len(data):
+        _, length, parameter = struct.unpack_from("<iii", data, off)
+        if parameter == MQCACF_ESCAPE_TEXT:
+            n = struct.unpack_from("<i", data, off + 16)[0]
+            text = data[off + 20:off + 20 + n]
+            at = text.find(b"QUEUE(")
+            if at >= 0:
+                names.append(text[at + 6:text.find(b")", at)].decode())
+        if length <= 0:
+            break
+        off += length
+    return names
+
+
+def display_once(mqi, h, cmdq, replyq, replyq_name, buf, count):
+    """The time from the put of the command to its last reply; the objects checked."""
+    md = mqmd(replyq_name, 1, b"MQADMIN ")
     t0 = time.perf_counter()
     mqi.put(h, cmdq, md, escape("DISPLAY QLOCAL(BENCH.*)"))
     correl = bytes(md[48:72])
-    buf = ctypes.create_string_buffer(65536)
-    got = 0
+    names = []
     while True:
         data = mqi.get(h, replyq, buf, correl)
-        if b"AMQ8409I" in data:
-            got += 1
+        if b"AMQ8409" in data:
+            names.extend(queue_names(data))
         if struct.unpack_from("<i", data, 20)[0] == 1:  # MQCFC_LAST
             break
-    t1 = time.perf_counter()
-    if got != count:
-        raise SystemExit(f"expected {count} objects, got {got}")
-    # Reference: the same client reading as many messages of the same size that
-    # are already on a queue, i.e. the message transport without the command server.
-    q = mqi.open(h, mqod(b"BENCH.Q.000000"), MQOO_INPUT_EXCLUSIVE | MQOO_OUTPUT)
+    elapsed = time.perf_counter() - t0
+    if sorted(names) != [f"BENCH.Q.{i:06d}" for i in range(count)]:
+        fail(f"expected the {count} queues BENCH.Q.000000 ... once each, got {len(names)} objects")
+    return elapsed, data
+
+
+def transport_once(mqi, h, q, buf, data, count):
+    """The same client getting as many messages of the reply's size that already wait on a queue."""
     spent = 0.0
     for _ in range(0, count, 1000):  # in batches: the queue holds 5,000 at most
-        for i in range(1000):
+        for _ in range(1000):
             mqi.put(h, q, mqmd(), data)
         r0 = time.perf_counter()
-        for i in range(1000):
-            mqi.get(h, q, buf, bytes(24))
+        for _ in range(1000):
+            got = mqi.get(h, q, buf, bytes(24))
+            if len(got) != len(data):
+                fail("the reference got a message of the wrong size")
         spent += time.perf_counter() - r0
-    print(f"load of {count} definitions at connect: {loaded - start:.3f} s")
-    return t1 - t0, spent
+    return spent
+
+
+def display(lib, qm, count, pairs):
+    mqi = Mqi(lib)
+    start = time.perf_counter()
+    h = mqi.conn(qm)
+    print(f"load of {count} definitions at connect: {time.perf_counter() - start:.3f} s")
+    cmdq = mqi.open(h, mqod(b"SYSTEM.ADMIN.COMMAND.QUEUE"), MQOO_OUTPUT)
+    od = mqod(b"SYSTEM.DEFAULT.MODEL.QUEUE", b"REPLY.BENCH.*")
+    replyq = mqi.open(h, od, MQOO_INPUT_EXCLUSIVE)
+    q = mqi.open(h, mqod(b"BENCH.Q.000000"), MQOO_INPUT_EXCLUSIVE | MQOO_OUTPUT)
+    buf = ctypes.create_string_buffer(65536)
+    times = []
+    for _ in range(pairs):
+        elapsed, data = display_once(mqi, h, cmdq, replyq, bytes(od[12:60]), buf, count)
+        times.append((elapsed, transport_once(mqi, h, q, buf, data, count)))
+    return times
 
 
 def main():
@@ -138,8 +174,8 @@ def main():
     count = int(sys.argv[2]) if len(sys.argv) > 2 else 20000
     lib = os.path.join(build, "mqsim", "libmqm_r.so")
     if len(sys.argv) > 3 and sys.argv[3] == "--child":
-        elapsed, ref = display(lib, "BENCH", count)
-        print(f"{elapsed:.6f} {ref:.6f}")
+        for elapsed, ref in display(lib, "BENCH", count, PAIRS):
+            print(f"{elapsed:.6f} {ref:.6f}")
         return
     with tempfile.TemporaryDirectory() as home:
         env = dict(os.environ, MQSIM_HOME=home, MQSIM_QMGRS="BENCH")
@@ -153,15 +189,20 @@ def main():
         out = subprocess.run([sys.executable, __file__, build, str(count), "--child"], env=env,
                              capture_output=True, text=True)
         if out.returncode != 0:
-            raise SystemExit(out.stdout + out.stderr)
-        lines = out.stdout.splitlines()
-        print("\n".join(lines[:-1]))
-        elapsed, ref = (float(x) for x in lines[-1].split())
-    rate, ref_rate = count / elapsed, count / ref
-    print(f"mqsim DISPLAY QLOCAL(*): {count} objects in {elapsed:.3f} s = {rate:,.0f} objects/s "
-          f"(target 50,000)")
-    print(f"reference (same client getting {count} waiting messages): {ref_rate:,.0f} messages/s; "
-          f"ratio {rate / ref_rate:.2f}")
+            fail(out.stdout + out.stderr)
+    lines = out.stdout.splitlines()
+    pairs = [tuple(float(x) for x in line.split()) for line in lines if line[:1].isdigit()]
+    print("\n".join(line for line in lines if not line[:1].isdigit()))
+    rates = [count / elapsed for elapsed, _ in pairs]
+    ref_rates = [count / ref for _, ref in pairs]
+    print(f"mqsim DISPLAY QLOCAL(*), {count} objects, {len(pairs)} pairs, median (min-max):")
+    print(f"  command server  {shown(rates, unit='objects/s', decimals=0)}")
+    print(f"  reference (same client getting {count} waiting messages)  "
+          f"{shown(ref_rates, unit='messages/s', decimals=0)}")
+    print(f"  ratio  {shown([a / b for a, b in zip(rates, ref_rates)], unit='x', decimals=2)}")
+    goals = Goals()
+    goals.check(f"at least {GOAL:,} objects/s", spread(rates)[0] >= GOAL)
+    goals.finish()
 
 
 if __name__ == "__main__":

@@ -1,23 +1,29 @@
 #!/usr/bin/env python3
 """Script loop speed and memory: a while loop that increments a variable
 1,000,000 times, run by tamlo from a command file, against the same loop in
-Python 3 and in bash, measured in the same run (CPU time of each process, less
-the time of the same program with no passes).  Then the peak memory of tamlo at
-1,000,000 and 2,000,000 passes, for that loop and for one whose every pass
-inserts a statement (an expression statement that runs a command text): the
-statements that have run are freed, so the peak does not grow with the passes.
-Memory is the high-water mark of the program's own heap ("=show memory") and,
-where /usr/bin/time exists, the peak resident size of the process.
+Debian's Python 3 and Lua 5.4, the three run in turn (A B C A B C ...) for
+several rounds.  Time is CPU time of each process, less that of the same
+program with no passes (start-up); medians and min-max of the rounds, and the
+ratios of each round.  Each run's output is checked (the final count).
+Goals: tamlo at most 1.0 x python3 (stretch: 0.5 x, and within 2.5 x of Lua).
+Then the peak memory of tamlo at 1,000,000 and 2,000,000 passes, for that loop
+and for one whose every pass inserts a statement (an expression statement that
+runs a command text): the statements that have run are freed, so the peak does
+not grow with the passes.  Memory is the high-water mark of the program's own
+heap ("=show memory") and, where /usr/bin/time exists, the peak resident size
+of the process.
 
 usage: script_loop.py <build-dir>
 """
 import os
 import re
-import resource
 import shutil
 import subprocess
 import sys
 import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from benchlib import LUA, PYTHON, Goals, cpu_run, fail, interleaved, interpreter, shown, spread  # noqa: E402
 
 build = os.path.abspath(sys.argv[1])
 tamlo = os.path.join(build, "tamlo")
@@ -26,20 +32,9 @@ PASSES = 1_000_000
 LOOP = "@i = 0\nwhile (@i < {n})\n  @i = @i + 1\nendwhile\nprint @i\n=show memory\n"
 INSERTING = ("@i = 0\n@t = \"@k = @i\"\nwhile (@i < {n})\n  @i = @i + 1\n  @t\nendwhile\n"
              "print @i, @k\n=show memory\n")
-PYTHON = "i = 0\nwhile i < {n}:\n    i = i + 1\nprint(i)\n"
-BASH = "i=0; while (( i < {n} )); do i=$((i+1)); done; echo $i"
-
-
-def children_cpu():
-    usage = resource.getrusage(resource.RUSAGE_CHILDREN)
-    return usage.ru_utime + usage.ru_stime
-
-
-def measure(argv, env=None):
-    """CPU seconds, standard output and standard error of one run."""
-    before = children_cpu()
-    proc = subprocess.run(argv, stdout=subprocess.PIPE, stderr=subprocess.PIPE, env=env, check=False)
-    return children_cpu() - before, proc.stdout.decode(), proc.stderr.decode()
+PYTHON_LOOP = "i = 0\nwhile i < {n}:\n    i = i + 1\nprint(i)\n"
+LUA_LOOP = "local i = 0\nwhile i < {n} do\n  i = i + 1\nend\nprint(i)\n"
+GOAL, STRETCH, LUA_STRETCH = 1.0, 0.5, 2.5
 
 
 def tamlo_run(folder, script, passes, wrapper=()):
@@ -50,17 +45,48 @@ def tamlo_run(folder, script, passes, wrapper=()):
         f.write(script.format(n=passes))
     env = dict(os.environ, TAMLOCFG=folder)
     env.pop("TAMLO_BOOTSTRAP", None)
-    seconds, out, err = measure(list(wrapper) + [tamlo, "-x", "-i", path], env)
-    if passes and f"{passes}" not in out.split("\n")[1]:
-        raise SystemExit("tamlo did not finish the loop:\n" + out + err)
+    # A run without MQ commands ends with 64.
+    seconds, out, err = cpu_run(list(wrapper) + [tamlo, "-x", "-i", path], env, statuses=(64,))
+    lines = out.split("\n")
+    if passes and (len(lines) < 2 or lines[1].split()[:1] != [str(passes)]):
+        fail("tamlo did not finish the loop:\n" + out + err)
     high = re.search(r"High:(\d+)", out)
     resident = re.search(r"^RSS (\d+)$", err, re.M)
     return seconds, int(resident.group(1)) if resident else -1, int(high.group(1)) if high else -1
 
 
-def best(fn, times=3):
-    """The lowest CPU time of a few runs (noise only ever adds time)."""
-    return min(fn()[0] for _ in range(times))
+def interpreter_run(path, program, passes):
+    """CPU seconds of one run of the interpreter's loop; its output checked."""
+    seconds, out, _ = cpu_run([path, "-"], stdin=program.format(n=passes).encode())
+    if out.strip() != str(passes):
+        fail(f"{path} printed {out.strip()!r} for {passes} passes")
+    return seconds
+
+
+def net(run):
+    """One measure: the CPU time of the loop less that of the same program with no passes."""
+    return lambda: run(PASSES) - run(0)
+
+
+def loop_speed(folder, goals):
+    """The while loop in tamlo, python3 and lua5.4, interleaved."""
+    tamlo_s, python_s, lua_s = interleaved([
+        net(lambda n: tamlo_run(folder, LOOP, n)[0]),
+        net(lambda n: interpreter_run(PYTHON, PYTHON_LOOP, n)),
+        net(lambda n: interpreter_run(LUA, LUA_LOOP, n)),
+    ])
+    print(f"while loop, {PASSES:,} passes, {len(tamlo_s)} rounds (CPU seconds, start-up excluded), "
+          "median (min-max):")
+    print(f"  tamlo    {shown(tamlo_s)}")
+    print(f"  python3  {shown(python_s)}   {interpreter(PYTHON)}")
+    print(f"  lua5.4   {shown(lua_s)}   {interpreter(LUA)}")
+    to_python = [t / p for t, p in zip(tamlo_s, python_s)]
+    to_lua = [t / lu for t, lu in zip(tamlo_s, lua_s)]
+    print(f"  tamlo/python3 = {shown(to_python, unit='x', decimals=2)}")
+    print(f"  tamlo/lua5.4  = {shown(to_lua, unit='x', decimals=2)}")
+    goals.check(f"tamlo at most {GOAL} x python3", spread(to_python)[0] <= GOAL)
+    goals.check(f"tamlo at most {STRETCH} x python3", spread(to_python)[0] <= STRETCH, stretch=True)
+    goals.check(f"tamlo within {LUA_STRETCH} x lua5.4", spread(to_lua)[0] <= LUA_STRETCH, stretch=True)
 
 
 def memory_lines(folder, name, script):
@@ -76,20 +102,14 @@ def memory_lines(folder, name, script):
 
 def main():
     if not os.access(tamlo, os.X_OK):
-        raise SystemExit("no tamlo in " + build)
+        fail("no tamlo in " + build)
+    goals = Goals()
     with tempfile.TemporaryDirectory(prefix="tamlo-bench-") as folder:
-        loop = best(lambda: tamlo_run(folder, LOOP, PASSES)) - best(lambda: tamlo_run(folder, LOOP, 0))
-        py = (best(lambda: measure([sys.executable, "-c", PYTHON.format(n=PASSES)]))
-              - best(lambda: measure([sys.executable, "-c", PYTHON.format(n=0)])))
-        sh = (best(lambda: measure(["bash", "-c", BASH.format(n=PASSES)]), 1)
-              - best(lambda: measure(["bash", "-c", BASH.format(n=0)]), 1))
-        print(f"while loop, {PASSES:,} passes (CPU seconds, start-up excluded):")
-        print(f"  tamlo    {loop:8.3f}")
-        print(f"  python3  {py:8.3f}   tamlo/python3 = {loop / py:5.2f} (goal: at most 3)")
-        print(f"  bash     {sh:8.3f}   tamlo/bash    = {loop / sh:5.2f}")
+        loop_speed(folder, goals)
         print("peak memory of tamlo:")
         memory_lines(folder, "plain loop", LOOP)
         memory_lines(folder, "loop inserting a statement per pass", INSERTING)
+    goals.finish()
 
 
 main()
