@@ -15,7 +15,8 @@ constexpr uint32_t kCopiedTypes = CSL_LT_TYPED | CSL_LT_LOCALERR | CSL_LT_INFO |
 constexpr int kRuleWidth = 80;
 
 // Writes text cut into pieces of the width, each followed by a newline; false
-// when the stream reports an error.
+// when the stream reports an error.  The stream is flushed once the lines at
+// hand are written (cslFlushFileMode), not after each line.
 bool writeText(FILE* f, const char* text, int length, int width) {
   if (width <= 0 || length <= width) {
     if (length) std::fwrite(text, 1, length, f);
@@ -27,7 +28,7 @@ bool writeText(FILE* f, const char* text, int length, int width) {
       std::fputc('\n', f);
     }
   }
-  return std::fflush(f) == 0 && !std::ferror(f);
+  return !std::ferror(f);
 }
 
 bool writeRule(FILE* f, int style, int width) {
@@ -36,7 +37,7 @@ bool writeRule(FILE* f, int style, int width) {
   char fill = style == SEP_DOTTED ? '-' : '_';
   for (int i = 0; i < width; i++) std::fputc(fill, f);
   std::fputc('\n', f);
-  return std::fflush(f) == 0 && !std::ferror(f);
+  return !std::ferror(f);
 }
 
 // A separator as a plain file shows it; false on a write error.
@@ -91,5 +92,11 @@ void cslFlushFileMode(CslConsole* ctx, int section, int all) {
     cslWriteFileMode(ctx, line);
     s.flushed = line;
     if (!all && (line->flags & CSL_LF_REPLIED)) break;
+  }
+  // One write for the lines at hand: a large reply is not written line by line.
+  if (FILE* copy = ctx->out.copyFile) std::fflush(copy);
+  if (cslLineMode(ctx)) {
+    FILE* f = ctx->out.stream ? ctx->out.stream : stdout;
+    if (std::fflush(f) != 0 || std::ferror(f)) cslSetStatus(ctx, CSL_ST_OUTPUT_FAILED);
   }
 }

@@ -11,7 +11,8 @@ struct CslLineOut {
   FILE* stream;    // line-mode stream (standard output)
 };
 
-// Writes one line to the copy file and, in line mode, to the line-mode stream.
+// Writes one line to the copy file and, in line mode, to the line-mode stream
+// (buffered: cslFlushFileMode flushes both once its lines are written).
 void cslWriteFileMode(CslConsole* ctx, CslLine* line);
 // Writes the lines added since the last flush; with all 0 it stops at a
 // command whose replies are still being collected.
