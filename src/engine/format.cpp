@@ -57,36 +57,40 @@ const MqscCommand* requestCommand(CslConsole* ctx, const MqtRequest* r) {
   return mqscGetCommandByName(&scope, words[0], lengths[0], words[1], lengths[1]);
 }
 
-void deleteFormattedLines(CslConsole* ctx, CslLine* echo) {
-  for (CslLine* l = echo->next; inRequest(l, echo);) {
-    CslLine* next = l->next;
-    if (l->flags & MQT_LF_FORMATTED) cslDeleteLine(ctx, CSL_SCN_OUTPUT, l, 1);
-    l = next;
-  }
-}
-
 void setObject(MqtRequest* r, CslLine* line) {
   const MqtGroup* g = mqtLineGroup(line);
   mqtSetReplyObject(r, line->text, line->length, g ? g->tag : nullptr, g ? g->tagLength : 0);
 }
 
-// Marks the detail lines that pass the filters.  Lines filtered as they came
-// have passed already; unfiltered requests keep all.
+// The detail line passes the filters (when filtered): as tried on its arrival,
+// else tried now.
+bool selects(MqtFormat* f, CslLine* l, bool filter) {
+  if (!filter) return true;
+  if (mqtArrivalResultHolds(l)) return (l->flags & MQT_LF_PASSED) != 0;
+  setObject(f->request, l);
+  return mqtCheckFilters(f->ctx, f->request) != 0;
+}
+
+// Deletes the formatted lines of an earlier run and marks the detail lines
+// that pass the filters, in one walk; f->selected lists them.  Lines filtered as
+// they came have passed already; unfiltered requests keep all.
 void selectObjects(MqtFormat* f, bool filtered) {
   MqtRequest* r = f->request;
   bool filter = filtered && !(r->flags & MQT_RF_FILTER_ON_ARRIVAL) && mqtHasSelectingFilters(r);
-  for (CslLine* l = f->echo->next; inRequest(l, f->echo); l = l->next) {
-    if (!isDetail(l)) continue;
-    l->flags &= ~(MQT_LF_SELECTED | MQT_LF_SHOWN);
-    f->received++;
-    if (filter && mqtArrivalResultHolds(l)) {
-      if (!(l->flags & MQT_LF_PASSED)) continue;
-    } else if (filter) {
-      setObject(r, l);
-      if (!mqtCheckFilters(f->ctx, r)) continue;
+  for (CslLine* l = f->echo->next; inRequest(l, f->echo);) {
+    CslLine* next = l->next;
+    if (l->flags & MQT_LF_FORMATTED) {
+      cslDeleteLine(f->ctx, CSL_SCN_OUTPUT, l, 1);
+    } else if (isDetail(l)) {
+      l->flags &= ~(MQT_LF_SELECTED | MQT_LF_SHOWN);
+      f->received++;
+      if (selects(f, l, filter)) {
+        l->flags |= MQT_LF_SELECTED;
+        f->matchedTotal++;
+        f->selected.push_back(l);
+      }
     }
-    l->flags |= MQT_LF_SELECTED;
-    f->matchedTotal++;
+    l = next;
   }
 }
 
@@ -94,9 +98,8 @@ void selectObjects(MqtFormat* f, bool filtered) {
 // final order.
 void markShown(MqtFormat* f, bool limited) {
   uint32_t count = 0;
-  for (CslLine* l = f->echo->next; inRequest(l, f->echo); l = l->next) {
-    if (!isDetail(l) || !(l->flags & MQT_LF_SELECTED)) continue;
-    if (limited && count >= f->limit) continue;
+  for (CslLine* l : f->selected) {
+    if (limited && count >= f->limit) break;
     count++;
     l->flags |= MQT_LF_SHOWN;
   }
@@ -213,9 +216,8 @@ CslLine* cslDoReformatRequest(CslConsole* ctx, MqtRequest* r) {
   // Only displays that did not fail are filtered, sorted, limited and laid out
   // in columns.
   bool filtered = display && !(r->flags & MQT_RF_FAILED);
-  deleteFormattedLines(ctx, echo);
   selectObjects(&f, filtered);
-  if (filtered && (r->flags & MQT_RF_SORTED)) cslSortResponses(ctx, r);
+  if (filtered && (r->flags & MQT_RF_SORTED)) cslSortResponses(ctx, r, &f.selected);
   markShown(&f, filtered);
   if (filtered) cslCheckColumns(&f);
   CslLine* last = formatLines(&f, filtered);

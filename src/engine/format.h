@@ -12,6 +12,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/filters.h"
 
@@ -73,6 +74,7 @@ struct MqtFormat {
   uint32_t groupReceived;      // z/OS: detail lines of the current queue manager
   uint32_t groupMatched;
   CslLine* lastShown;          // the last detail line within the limit
+  std::vector<CslLine*> selected;  // the selected detail lines in their order (sorted, once sorted)
   int width;                   // of the output area
   std::string out;             // the output line being assembled
   int linesOfObject;           // lines written for the object being laid out
@@ -125,8 +127,9 @@ void cslProcessZOSRaw(MqtFormat* f, CslLine** last, CslLine* raw);
 
 // Totals (or, for one queue manager's share, subtotals) after *last.
 void mqtAddCommandTotals(MqtFormat* f, CslLine** last, int subtotal);
-// Sorts the request's detail lines by its sort expression.
-void cslSortResponses(CslConsole* ctx, MqtRequest* request);
+// Sorts the request's selected detail lines (in their order in *selected) by its
+// sort expression; *selected then holds them in the new order.
+void cslSortResponses(CslConsole* ctx, MqtRequest* request, std::vector<CslLine*>* selected);
 // Moves the title line of the line's request next to the line (before it when
 // the title line is newer); 1 when it moved.
 int cslMoveTitleLine(CslConsole* ctx, int section, CslLine* line);

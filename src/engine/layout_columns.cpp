@@ -122,8 +122,8 @@ void cslCheckColumns(MqtFormat* f) {
   f->titlesAllowed = set.coltitles == kColTitlesMulti || set.coltitles == kColTitlesYes;
   if (style == kColStyleFixed || !f->formatting) return;
   Decision d;
-  for (CslLine* line = f->echo->next; line && line->group == f->echo->group; line = line->next) {
-    if (!(line->flags & MQT_LF_SHOWN)) continue;
+  for (CslLine* line : f->selected) {
+    if (!(line->flags & MQT_LF_SHOWN)) break;  // the shown lines come first
     d.objects++;
     measureObject(f, line, &d);
   }

@@ -21,10 +21,6 @@ struct SortKey {
   CslLine* line;
 };
 
-bool isSorted(const CslLine* line) {
-  return (line->flags & (MQT_LF_DETAIL | MQT_LF_SELECTED)) == (MQT_LF_DETAIL | MQT_LF_SELECTED);
-}
-
 bool isCompletion(const CslLine* line) {
   return mqtZOSMessage(line->text, line->length, "CSQ9022I") ||
          mqtZOSMessage(line->text, line->length, "CSQ9023E");
@@ -98,7 +94,7 @@ void placeSorted(CslConsole* ctx, CslLine* echo, const std::vector<CslLine*>& pl
 
 }  // namespace
 
-void cslSortResponses(CslConsole* ctx, MqtRequest* r) {
+void cslSortResponses(CslConsole* ctx, MqtRequest* r, std::vector<CslLine*>* selected) {
   MqtFilter* sort = mqtFindFilter(r, MQT_FILTER_SORT);
   if (!sort || !sort->expression) return;
   CslScreenGuard guard(ctx);
@@ -106,10 +102,7 @@ void cslSortResponses(CslConsole* ctx, MqtRequest* r) {
   if (r->flags & MQT_RF_MULTI_SCOPE) deleteMemberCompletions(ctx, echo);
   // Only the objects the filters kept are shown, so only they are sorted; the
   // others keep their places.
-  std::vector<CslLine*> details;
-  for (CslLine* l = echo->next; l && l->group == echo->group; l = l->next) {
-    if (isSorted(l)) details.push_back(l);
-  }
+  const std::vector<CslLine*>& details = *selected;
   if (details.size() < 2) return;
   std::vector<SortKey> keys;
   if (!evaluateKeys(r, sort, details, &keys)) {
@@ -129,4 +122,5 @@ void cslSortResponses(CslConsole* ctx, MqtRequest* r) {
   });
   releaseKeys(keys);
   placeSorted(ctx, echo, details, keys);
+  for (size_t i = 0; i < keys.size(); i++) (*selected)[i] = keys[i].line;
 }
