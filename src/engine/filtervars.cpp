@@ -123,6 +123,7 @@ struct ReplyName {
 
 ReplyName replyNameOf(ExpContext* e, const Lexeme* variable, char* buffer, ExpSlot** slot) {
   *slot = e->check ? nullptr : expSlot(e, variable);
+  if (*slot && (*slot)->scope) *slot = nullptr;  // the slot holds a named value
   if (*slot && (*slot)->target) {
     return ReplyName{static_cast<const char*>((*slot)->target), (*slot)->size, static_cast<uint32_t>((*slot)->stamp),
                      (*slot)->hint};
@@ -219,17 +220,44 @@ int checkAttribute(ExpContext* e, const Lexeme* variable, Lexeme* result) {
 
 }  // namespace
 
-int cslCheckEnumeration(const Lexeme* contextItem, const Lexeme* variable, Lexeme* result) {
-  if (!contextItem || !contextItem->field || variable->count != 0) return 0;
-  const MqscField* field = contextItem->field;
-  const MqscValue* v = namedValue(field, variable->pointer, lexLength(variable));
-  if (!v) return 0;
+namespace {
+
+// The named value as the comparison with the attribute reads it.
+void setNamedValue(const MqscField* field, const MqscValue* v, Lexeme* result) {
   if (isIntegerType(typeOf(field)) || typeOf(field) == 'I') {
     lexSetInt(result, v->value);
   } else {
     const char* keyword = *v->keyword == '!' ? v->keyword + 1 : v->keyword;
     lexSetString(result, keyword, static_cast<int64_t>(std::strlen(keyword)));
   }
+}
+
+// cslCheckEnumeration for a name of a filter expression: the value found is
+// kept in the name's slot (with the attribute as its scope).
+int cachedEnumeration(ExpContext* e, const Lexeme* contextItem, const Lexeme* variable, Lexeme* result) {
+  if (!contextItem || !contextItem->field || variable->count != 0) return 0;
+  const MqscField* field = contextItem->field;
+  ExpSlot* slot = e->check ? nullptr : expSlot(e, variable);
+  const MqscValue* v = nullptr;
+  if (slot && slot->scope == field && slot->target) {
+    v = static_cast<const MqscValue*>(slot->target);
+  } else if ((v = namedValue(field, variable->pointer, lexLength(variable))) && slot && !slot->target) {
+    slot->target = v;
+    slot->scope = field;
+  }
+  if (!v) return 0;
+  setNamedValue(field, v, result);
+  return 1;
+}
+
+}  // namespace
+
+int cslCheckEnumeration(const Lexeme* contextItem, const Lexeme* variable, Lexeme* result) {
+  if (!contextItem || !contextItem->field || variable->count != 0) return 0;
+  const MqscField* field = contextItem->field;
+  const MqscValue* v = namedValue(field, variable->pointer, lexLength(variable));
+  if (!v) return 0;
+  setNamedValue(field, v, result);
   return 1;
 }
 
@@ -255,7 +283,7 @@ int cslParseList(const char* text, int length, Lexeme* result) {
 int cslVariableLookup(ExpContext* e, Lexeme* contextItem, Lexeme* variable, Lexeme* result) {
   const char* name = variable->pointer;
   if (name[0] == '@' || name[0] == '_') return cslStatementVariableLookup(e, contextItem, variable, result);
-  if (cslCheckEnumeration(contextItem, variable, result)) return 1;
+  if (cachedEnumeration(e, contextItem, variable, result)) return 1;
   return e->check ? checkAttribute(e, variable, result) : readAttribute(e, variable, result);
 }
 
