@@ -71,7 +71,7 @@ CmdFlow runStatements(CslConsole* ctx) {
       cmdGotoNextCommand(ctx, s->next);
       continue;
     }
-    if (st.debugHook) st.debugHook(ctx);
+    if (st.debugHook && !st.debugHook(ctx)) return CMD_STOP;
     CmdFlow flow = table[s->kind](ctx, s);
     if (flow != CMD_GO_ON) return flow;
   }
@@ -114,7 +114,7 @@ void cmdGotoNextCommand(CslConsole* ctx, ScriptCommand* next) {
   st.current = next;
   // Only at the top level, outside loops, imports and blocks, is everything
   // before the next statement finished for good.
-  if (st.debugActive || st.frame != &st.global || st.global.loops || st.parsing) return;
+  if (st.debugMode || st.frame != &st.global || st.global.loops || st.parsing) return;
   if (next && (next->parent || next->function)) return;
   while (st.list.first && st.list.first != next) cmdForgetCommand(ctx, st.list.first);
 }

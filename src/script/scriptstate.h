@@ -88,7 +88,11 @@ struct CslScriptState {
   CslLine* lastHidden;            // newest hidden echo of a statement
   int32_t hiddenRun;              // hidden echoes added in a row
   int32_t debugActive;            // the debugger shows statements itself
-  void (*debugHook)(CslConsole* ctx);  // called before each statement, when set
+  // Called before each statement, when set; 0 when the run must end instead.
+  int (*debugHook)(CslConsole* ctx);
+  int32_t debugMode;              // the debugger may stop: statements that ran are kept
+  // Called before ("BEFORE") and after (" AFTER") each assignment, when set.
+  void (*assignHook)(CslConsole* ctx, const char* label, const char* name, int length);
   // Takes the commands of COMMAND statements instead of the dispatcher, when set.
   void (*commandHook)(CslConsole* ctx, const char* text);
 };

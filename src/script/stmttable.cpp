@@ -163,11 +163,14 @@ CmdFlow runAssignment(CslConsole* ctx, ScriptCommand* s) {
   }
   const char* name = named.pointer;
   int length = lexLength(&named);
+  auto trace = ctx->script.assignHook;
+  if (trace) trace(ctx, "BEFORE", name, length);
   if (name[0] == '_') {
     cslSetSystemVariable(ctx, name, length, &value);
   } else if (!cslSetVariable(ctx, 0, target->outputTail->count > 0, name, length, &value)) {
     assignmentFailed(ctx, &named);
   }
+  if (trace) trace(ctx, " AFTER", name, length);
   expReleaseLex(&value, 0);
   return next(ctx, s);
 }

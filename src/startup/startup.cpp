@@ -12,6 +12,7 @@
 #include "common/memory.h"
 #include "common/timeutil.h"
 #include "common/trace.h"
+#include "script/debugger.h"
 #include "startup/bootstrap.h"
 #include "startup/capture.h"
 #include "startup/console.h"
@@ -183,6 +184,7 @@ void runInteractive(CslConsole* ctx) {
   gMainContext.file = stdin;
   gMainContext.interactive = 1;
   gMainContext.saveHistory = 1;
+  dbgStart(ctx, 0, gOptions.debugTrace);
   if (!ctx->run.exitRequested) runLoop(ctx);
 }
 
@@ -204,10 +206,6 @@ bool openInput(CslConsole* ctx) {
 
 void runFile(CslConsole* ctx) {
   if (!openInput(ctx)) return;
-  if (gOptions.debugMode) {
-    error(ctx, "The script debugger is not available in this build");
-    return;
-  }
   if (gOptions.initialCommands) {
     runInitialCommands(ctx);
     bool failed = (gMainContext.stopOnError && (ctx->run.consoleFlags & CSL_CF_ERROR_SHOWN)) ||
@@ -220,6 +218,7 @@ void runFile(CslConsole* ctx) {
   }
   if (ctx->run.exitRequested) return;
   gMainContext.read = cmdReadFile;
+  dbgStart(ctx, gOptions.debugMode, gOptions.debugTrace);
   if (gMainContext.lineAtATime) {
     runLoop(ctx);
     return;
@@ -289,5 +288,6 @@ int cslMain(int argc, char** argv) {
   } else {
     runInteractive(ctx);
   }
+  dbgEnd(ctx);
   return exitSequence(ctx);
 }
