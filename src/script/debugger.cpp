@@ -117,8 +117,8 @@ int readLine(char* buffer) {
   size_t n = std::strlen(buffer);
   if (n > 0 && buffer[n - 1] == '\n') {
     buffer[--n] = '\0';
-  } else if (!std::feof(stdin)) {
-    int c;
+  } else if (int c = std::getc(stdin); c != '\n' && c != EOF) {
+    // Longer than the buffer: the whole line is refused.
     while ((c = std::getc(stdin)) != EOF && c != '\n') {
     }
     return -1;

@@ -108,6 +108,18 @@ const ScriptCommand* innermostLoop(CslConsole* ctx, int32_t* depth) {
   return nullptr;
 }
 
+// A stack level: 0, or a number as for lines.
+bool parseLevel(const char* args, int length, int32_t* level) {
+  int trimmed = 0;
+  const char* text = prsTrim(args, args + length, &trimmed);
+  if (trimmed == 1 && text[0] == '0') {
+    *level = 0;
+    return true;
+  }
+  char message[DBG_MESSAGE_SIZE];
+  return dbgParseNumber(text, trimmed, level, message) != 0;
+}
+
 }  // namespace
 
 void dbgCmdBreakSet(CslConsole* ctx, const char* args, int length) {
@@ -184,12 +196,7 @@ void dbgCmdRunOut(CslConsole* ctx, const char*, int) {
 void dbgCmdSelectFrame(CslConsole* ctx, const char* args, int length) {
   int top = ctx->script.frame->depth;
   int32_t level = -1;
-  int trimmed = 0;
-  const char* text = prsTrim(args, args + length, &trimmed);
-  char message[DBG_MESSAGE_SIZE];
-  bool valid = (trimmed == 1 && text[0] == '0') || dbgParseNumber(text, trimmed, &level, message);
-  if (trimmed == 1 && text[0] == '0') level = 0;
-  if (!valid || level < 0 || level > top) {
+  if (!parseLevel(args, length, &level) || level > top) {
     dbgPrintf("Please enter a stack frame between 0 and %d.", top);
     return;
   }

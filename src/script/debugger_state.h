@@ -8,6 +8,7 @@
 
 #include "script/debugger_args.h"
 #include "script/debugger_breaks.h"
+#include "script/debugger_format.h"
 #include "script/executor.h"
 #include "script/scriptstate.h"
 
@@ -53,15 +54,6 @@ void dbgPrintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 CmdList* dbgListOf(CslConsole* ctx, const FunctionDef* function);
 ScriptCommand* dbgFindNumber(CmdList* list, int32_t number);
 
-// Parts of a listing line.
-struct DbgLineForm {
-  int32_t sourceLine;  // "Line:%5d " first (llist, where)
-  int32_t level;       // "[%2d]" and the selection mark (where), -1 for none
-  int32_t selected;
-  int32_t current;     // ">" mark
-};
-// The listing line of a statement (without the line end).
-std::string dbgFormatLine(const ScriptCommand* statement, const DbgLineForm& form, bool breakpoint);
 // The listing line of a statement of the running script.
 void dbgShowStatement(CslConsole* ctx, const ScriptCommand* statement, const DbgLineForm& form);
 

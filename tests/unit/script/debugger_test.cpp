@@ -1,12 +1,14 @@
 // The debugger's pure parts: line numbers, breakpoint arguments, the ranges of
-// list and llist, and the breakpoint table.
+// list and llist, the breakpoint table and the listing line.
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "script/debugger_args.h"
 #include "script/debugger_breaks.h"
+#include "script/debugger_format.h"
 #include "script/funcdef.h"
 
 namespace {
@@ -182,6 +184,46 @@ TEST(DebuggerBreakpoints, TableKeepsOrderAndLimit) {
   dbgClearAllBreakpoints(&t);
   EXPECT_EQ(t.count, 0);
   EXPECT_FALSE(dbgHasBreakpoint(&t, 4, nullptr));
+}
+
+}  // namespace
+
+namespace {
+
+struct StatementDeleter {
+  void operator()(ScriptCommand* s) const { cmdFreeCommand(s); }
+};
+using Statement = std::unique_ptr<ScriptCommand, StatementDeleter>;
+
+Statement statement(int kind, const char* text, int number, int line, int indent, FunctionDef* function) {
+  Statement s(cmdNewCommand(kind, text, -1));
+  s->debugNumber = number;
+  s->lineNumber = line;
+  s->indent = indent;
+  s->function = function;
+  return s;
+}
+
+TEST(DebuggerListing, LineFormat) {
+  FunctionDef f{};
+  std::strcpy(f.name, "show");
+  Statement top = statement(CMD_ASSIGNMENT, "@a = 1", 12, 40, 2, nullptr);
+  Statement inside = statement(CMD_RETURN, "return @a;*!>", 3, 7, 0, &f);
+  Statement line = statement(CMD_LINE, "@a = 1", 0, 40, 2, nullptr);
+  Statement wide = statement(CMD_IF, "if (1)", 123456, 100000, 0, nullptr);
+  EXPECT_EQ(dbgFormatLine(top.get(), DbgLineForm{0, -1, 0, 0}, false), "CMD:               12     @a = 1");
+  EXPECT_EQ(dbgFormatLine(top.get(), DbgLineForm{0, -1, 0, 1}, true), "CMD:               12!>   @a = 1");
+  EXPECT_EQ(dbgFormatLine(top.get(), DbgLineForm{1, -1, 0, 0}, false),
+            "Line:   40 CMD:               12     @a = 1");
+  // The statement's text is shown as it is, whatever characters it holds.
+  EXPECT_EQ(dbgFormatLine(inside.get(), DbgLineForm{1, 1, 1, 1}, false),
+            "Line:    7 [ 1]+FNC:(show      )    3 > return @a;*!>");
+  EXPECT_EQ(dbgFormatLine(inside.get(), DbgLineForm{0, 0, 0, 0}, true), "[ 0] FNC:(show      )    3!  return @a;*!>");
+  // A statement without a number has five blanks in its place.
+  EXPECT_EQ(dbgFormatLine(line.get(), DbgLineForm{0, -1, 0, 0}, false),
+            "CMD:" + std::string(12 + 5 + 2 + 2 + 1, ' ') + "@a = 1");
+  EXPECT_EQ(dbgFormatLine(wide.get(), DbgLineForm{1, 12, 0, 0}, false),
+            "Line:100000 [12] CMD:            123456   if (1)");
 }
 
 }  // namespace
