@@ -60,9 +60,11 @@ bool functionsChanged(CslConsole* ctx, int* loaded) {
     if (!def->defined) continue;
     now.emplace_back(def, def->body.first);
   }
+  // Both lists are in name order.
+  auto seen = d.functionsSeen.begin();
   for (const auto& entry : now) {
-    bool known = false;
-    for (const auto& seen : d.functionsSeen) known |= seen == entry;
+    while (seen != d.functionsSeen.end() && std::strcmp(seen->first->name, entry.first->name) < 0) ++seen;
+    bool known = seen != d.functionsSeen.end() && *seen == entry;
     if (!known) ++*loaded;
   }
   d.functionsSeen.swap(now);

@@ -161,7 +161,11 @@ void dbgCmdBreakClear(CslConsole* ctx, const char* args, int length) {
   }
   Place place{};
   if (!placeOf(ctx, a, &place)) return;
-  if (!dbgClearBreakpoint(&table, place.number, place.function))
+  if (dbgClearBreakpoint(&table, place.number, place.function)) return;
+  // A breakpoint that bp moved off a comment or blank line is cleared the same way.
+  bool moved = false;
+  const ScriptCommand* s = stoppingStatement(ctx, place, &moved);
+  if (!moved || !s || !dbgClearBreakpoint(&table, s->debugNumber, place.function))
     dbgPrintf("Breakpoint line %d is not currently set.", place.number);
 }
 

@@ -1,10 +1,11 @@
 # Breakpoint edge cases and bad debugger input: bp on a comment line moves to
-# the next statement with a warning, bp twice, bc of a line without one, numbers
-# below 1, out of range or not numbers, unknown or too long function names, the
-# eleventh breakpoint, commands joined by ";", unknown commands, a frame out of
-# range, an undefined variable in print (only its message), eval of an
-# assignment's value; then standard input ends in the middle of the session and
-# the run ends there (the last print never runs).
+# the next statement with a warning (bc of the comment line clears it), bp
+# twice, bc of a line without one, numbers below 1, out of range or not
+# numbers, unknown or too long function names, the eleventh breakpoint, commands
+# joined by ";", unknown commands, a frame out of range, an undefined variable
+# in print (only its message), eval of an assignment's value; then standard
+# input ends in the middle of the session and the run ends there (the last
+# print never runs).
 === args
 -x -! -i cmds.tlx
 === file cmds.tlx
@@ -19,6 +20,9 @@ print @a, @b
 === stdin
 bp 3
 bp 4
+bc 3
+bc 3
+bp 3
 bc 2
 bp #1
 bp 0
@@ -57,6 +61,11 @@ DBG>bp 3
 Warning - setting breakpoint on next available line.
 DBG>bp 4
 Breakpoint on line 4 already set.
+DBG>bc 3
+DBG>bc 3
+Breakpoint line 3 is not currently set.
+DBG>bp 3
+Warning - setting breakpoint on next available line.
 DBG>bc 2
 Breakpoint line 2 is not currently set.
 DBG>bp #1
