@@ -11,6 +11,7 @@
 #include "common/tree.h"
 #include "console/lineout.h"
 #include "console/linestore.h"
+#include "console/locks.h"
 #include "script/debugger_state.h"
 #include "script/funcdef.h"
 #include "script/lexer.h"
@@ -231,7 +232,7 @@ class ActiveScope {
 };
 
 void assignTrace(CslConsole* ctx, const char* label, const char* name, int length) {
-  dbgOuputVariable(ctx, label, name, length);
+  if (cslOnMainThread(ctx)) dbgOuputVariable(ctx, label, name, length);
 }
 
 }  // namespace
@@ -299,8 +300,9 @@ int dbgDebugCommand(CslConsole* ctx) {
   CslScriptState& st = ctx->script;
   DbgState& d = gState;
   // Statements run by the debugger's own commands (functions called by print
-  // or eval) are not stopped at.
-  if (st.debugActive) return 1;
+  // or eval) are not stopped at, nor are functions that a reply filter calls on
+  // a reply thread: only the main thread may hold the prompt.
+  if (st.debugActive || !cslOnMainThread(ctx)) return 1;
   const ScriptCommand* s = st.current;
   int depth = st.frame->depth;
   if (depth <= CMD_MAX_CALL_DEPTH) d.at[depth] = s;
