@@ -162,6 +162,8 @@ void runLine(CslConsole* ctx, const char* line) {
     const char* stop = prsFindCommandEnd(p, end);
     if (!stop) stop = end;
     runCommand(ctx, p, static_cast<int>(stop - p));
+    // What the command added to the console (messages of an assignment) shows now.
+    cslFlushFileMode(ctx, CSL_SCN_OUTPUT, 0);
     p = stop + 1;
   }
 }

@@ -3,7 +3,8 @@
 # twice, bc of a line without one, numbers below 1, out of range or not
 # numbers, unknown or too long function names, the eleventh breakpoint, commands
 # joined by ";", unknown commands, a frame out of range, an undefined variable
-# in print (only its message), eval of an assignment's value; then standard
+# in print (only its message), eval of an assignment's value, assignments the
+# debugger refuses (a read-only system variable, a bad expression); then standard
 # input ends in the middle of the session and the run ends there (the last
 # print never runs).
 === args
@@ -47,6 +48,8 @@ step
 @nope
 print @zz
 eval
+_nl = 1
+@b = 2 +
 bc f 9
 bc *
 bl
@@ -126,6 +129,10 @@ DBG>print @zz
 Error Message: Variable '@zz' is not defined in the current scope.
 DBG>eval
 Result:'1'
+DBG>_nl = 1
+You can not set the value of system variable _nl.
+DBG>@b = 2 +
+Error Message: An operand was expected after '+' at position 7
 DBG>bc f 9
 DBG>bc *
 DBG>bl
