@@ -43,7 +43,7 @@ def run(folder, passes, options, commands):
     return seconds
 
 
-def best(folder, options, commands, times=5):
+def best(folder, options, commands, times=9):
     """Loop time less start-up time, lowest of a few runs (noise only adds)."""
     loop = min(run(folder, PASSES, options, commands) for _ in range(times))
     empty = min(run(folder, 0, options, commands) for _ in range(times))
