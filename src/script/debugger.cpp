@@ -85,7 +85,7 @@ bool runoutLoopEnded(const CslScriptState& st, const DbgState& d) {
 // Step 2: whether to stop at the statement; shows why when a breakpoint holds.
 bool shouldStop(CslConsole* ctx, const ScriptCommand* s) {
   DbgState& d = gState;
-  if (d.runoutLoop && runoutLoopEnded(ctx->script, d)) d.stopNext = 1;
+  if (d.runoutLoop && runoutLoopEnded(ctx->script, d)) dbgStopNextStatement();
   if (d.stopNext) {
     d.stopNext = 0;
     d.running = 0;
@@ -234,7 +234,7 @@ class ActiveScope {
 };
 
 void assignTrace(CslConsole* ctx, const char* label, const char* name, int length) {
-  if (cslOnMainThread(ctx)) dbgOuputVariable(ctx, label, name, length);
+  if (cslOnMainThread(ctx)) dbgOutputVariable(ctx, label, name, length);
 }
 
 }  // namespace
@@ -336,7 +336,7 @@ void dbgDebugResponse(CslConsole* ctx) {
   CSFreeMem(text);
 }
 
-void dbgOuputVariable(CslConsole* ctx, const char* label, const char* name, int length) {
+void dbgOutputVariable(CslConsole* ctx, const char* label, const char* name, int length) {
   char shown[200];
   expGetFullVariableName(name, length, shown, sizeof shown);
   std::string line = std::string("    ") + label + " :" + shown + " = ";

@@ -27,7 +27,7 @@ void dbgStopNextStatement();
 void dbgDebugResponse(CslConsole* ctx);
 // Trace mode's line for an assignment of the named variable (label "BEFORE" or
 // " AFTER").
-void dbgOuputVariable(CslConsole* ctx, const char* label, const char* name, int length);
+void dbgOutputVariable(CslConsole* ctx, const char* label, const char* name, int length);
 // Gives the statements of the main program and of every function their debug
 // numbers again (after statements were inserted or removed).
 void dbgRenumberLines(CslConsole* ctx);
