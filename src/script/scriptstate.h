@@ -87,7 +87,7 @@ struct CslScriptState {
   size_t stackBudget;             // when set, narrows each thread's stack budget
   CslLine* lastHidden;            // newest hidden echo of a statement
   int32_t hiddenRun;              // hidden echoes added in a row
-  int32_t debugActive;            // the debugger shows statements itself
+  int32_t debugActive;            // the debugger holds its prompt: nothing is echoed
   // Called before each statement, when set; 0 when the run must end instead.
   int (*debugHook)(CslConsole* ctx);
   int32_t debugMode;              // the debugger may stop: statements that ran are kept
