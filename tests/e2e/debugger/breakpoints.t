@@ -2,7 +2,8 @@
 # the next statement with a warning (bc of the comment line clears it), bp
 # twice, bc of a line without one, numbers below 1, out of range or not
 # numbers, unknown or too long function names, the eleventh breakpoint, commands
-# joined by ";", unknown commands, a frame out of range, an undefined variable
+# joined by ";", unknown commands, a frame out of range, runout outside any
+# loop, an undefined variable
 # in print (only its message), eval of an assignment's value, assignments the
 # debugger refuses (a read-only system variable, a bad expression); then standard
 # input ends in the middle of the session and the run ends there (the last
@@ -42,6 +43,7 @@ list @40,@45
 list 0
 list @5
 sf 3
+runout
 list func nope
 help nope
 step
@@ -117,6 +119,8 @@ DBG>list @5
 Please enter a valid line number.
 DBG>sf 3
 Please enter a stack frame between 0 and 0.
+DBG>runout
+Not currently inside loop
 DBG>list func nope
 Function 'nope' not found.
 DBG>help nope

@@ -1,6 +1,7 @@
 # Listings: everything with source line numbers (a run of blank lines is one
 # line), the defined functions, a whole function, an internal listing with the
-# source line records, help for one command (also as "?"), and listings that
+# source line records, the help table and help for one command (also as "?"),
+# and listings that
 # continue after or before the last one, or find nothing.
 === args
 -x -! -i cmds.tlx
@@ -19,6 +20,7 @@ ll *
 list func
 l func twice *
 list internal @1,2
+help
 ? list
 help run
 ll -,1
@@ -49,6 +51,23 @@ DBG>list internal @1,2
 CMD:                    @a = 1
 CMD:                1 > @a = 1
 CMD:                2   
+DBG>help
+Debugger commands
+  bc [line | function [line] | *]          Clear the breakpoint on the current statement, on a line, on a line of a function, or all
+  bl                                       List the breakpoints
+  bp [line | function [line]]              Set a breakpoint on the current statement, on a line, or on a line of a function (line 1 when none is given)
+  end                                      End the program
+  eval                                     Evaluate the expression of the current statement
+  help [command]                           Show the debugger commands, or one of them
+  list [internal] [func [name]] [range]    List statements: range is N, @first,N, @first,@last, *, +[,N] or -[,N]; func alone lists the functions
+  llist [internal] [func [name]] [range]   As list, with the source line numbers
+  print item[,item...]                     Print variables or expressions, as the print command, in the selected stack frame
+  run                                      Run to the next breakpoint; with no breakpoints leave the debugger and run to the end
+  runout                                   Run until the innermost active loop ends
+  sf level                                 Select the stack frame that print and eval use
+  where                                    Show the call stack and the current statement
+  @variable = expression                   Assign a value to a variable in the selected stack frame
+  <empty line>                             Run the current statement and stop at the next
 DBG>? list
   list [internal] [func [name]] [range]    List statements: range is N, @first,N, @first,@last, *, +[,N] or -[,N]; func alone lists the functions
 DBG>help run
