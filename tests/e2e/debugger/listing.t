@@ -1,8 +1,7 @@
 # Listings: everything with source line numbers (a run of blank lines is one
 # line), the defined functions, a whole function, an internal listing with the
 # source line records, the help table and help for one command (also as "?"),
-# and listings that
-# continue after or before the last one, or find nothing.
+# and listings that continue after or before the last one, or find nothing.
 === args
 -x -! -i cmds.tlx
 === file cmds.tlx
