@@ -169,9 +169,8 @@ int chlGetFirstChannelDef(ChannelFile* h, ChannelEntry* entry, std::string* erro
 int chlGetNextChannelDef(ChannelFile* h, ChannelEntry* entry, std::string* error) {
   if (int rc = checkHandle(h, error)) return rc;
   if (!h->hasCurrent) return CHL_END;
-  std::string record;
-  int rc = rflReadn(h->file, &record, error);
-  return readResult(h, rc, record, entry, error);
+  // By key, not by the file's current record: another handle may share it.
+  return chlGetNextChannelDefKey(h, h->currentName, entry, error);
 }
 
 int chlGetNextChannelDefKey(ChannelFile* h, const std::string& after, ChannelEntry* entry,
