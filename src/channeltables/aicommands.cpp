@@ -161,6 +161,13 @@ bool applyAttrs(ClientRequest* r, const ParsedAttrs& attrs, ClientVerb verb, Aut
   return true;
 }
 
+bool descriptionGiven(const ParsedAttrs& attrs) {
+  for (const ParsedAttrs::Value& v : attrs.values) {
+    if (v.attr->offset == AiDescr) return true;
+  }
+  return false;
+}
+
 bool validUrl(ClientRequest* r, const AuthEntry& e) {
   if (e.type != AI_TYPE_OCSP) return true;
   if (e.url.empty()) {
@@ -214,7 +221,11 @@ int CmdDefineAuthinfo(ClientRequest* r) {
   std::string error;
   if (int rc = loadEntries(file, &entries, &error)) return recordError(r, rc, error);
   bool exists = false;
-  for (const AuthEntry& old : entries) exists = exists || (old.type == e.type && old.position == e.position);
+  for (const AuthEntry& old : entries) {
+    exists = exists || (old.type == e.type && old.position == e.position);
+    // The description is shared by the definitions of a type: kept unless given.
+    if (old.type == e.type && !descriptionGiven(attrs)) e.description = old.description;
+  }
   if (exists && !attrs.replace && !attrs.insert) {
     r->reply(named("AMQ8150: IBM MQ authentication information '%s' already exists", name));
     return CHL_EXISTS;

@@ -87,10 +87,12 @@ bool isEnd(const char* text, int length) {
   return stricmp(word.c_str(), "end") == 0 || stricmp(word.c_str(), "quit") == 0;
 }
 
-void countIssued(CslConsole* ctx, const ClientCommand* c) {
+// Counted as issued before it runs, as a command put to a queue manager is;
+// DISPLAY commands only while they are counted.
+void countIssued(CslConsole* ctx, const char* text) {
   if (!ctx->local.countCmds) return;
-  if (c && c->handler == CmdDisplayChannel && !ctx->local.countDisplay) return;
-  if (c && c->handler == CmdDisplayAuthinfo && !ctx->local.countDisplay) return;
+  while (*text == ' ' || *text == '\t') text++;
+  if (memicmp(text, "dis", 3) == 0 && !ctx->local.countDisplay) return;
   ctx->run.issuedCount++;
 }
 
@@ -102,6 +104,7 @@ char* requestBuffer(ConnectionDef* def) {
 
 // Runs the command in the prepared request buffer; its replies in r.
 int runCommand(ClientRequest* r, const char* text) {
+  countIssued(r->ctx, text);
   ClientCommandText command;
   std::string error;
   if (!chlSplitCommand(text, &command, &error)) {
@@ -111,7 +114,6 @@ int runCommand(ClientRequest* r, const char* text) {
   r->command = &command;
   const ClientCommand* verb = findVerb(command.verb);
   const ClientCommand* c = verb ? findCommand(command.verb, command.object) : nullptr;
-  countIssued(r->ctx, c);
   if (!c) {
     r->reply(usage(verb));
     return 1;
