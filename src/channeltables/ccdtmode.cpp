@@ -77,12 +77,12 @@ int cslCCDTMode(CslConsole* ctx, int json, const char* fileName) {
   ChannelTableKind kind = kindOf(name, json != 0);
   int rc = 0;
   std::string error;
-  // The table need not exist yet (DEFINE creates it); only the kind must be known.
+  // A table that does not exist yet is made by the first DEFINE.  One that
+  // cannot be used is reported now, and by every command, but the mode is
+  // entered all the same: commands meant for the table must never reach a
+  // queue manager.
   auto table = OpenChannelFile(kind, name, false, &rc, &error);
-  if (!table && rc != CHL_FILE_NOT_FOUND) {
-    line(ctx, error, CSL_LT_ERROR);
-    return 0;
-  }
+  if (!table && rc != CHL_FILE_NOT_FOUND) line(ctx, error, CSL_LT_ERROR);
   CslLocal& local = ctx->local;
   local.ccdtMode = 1;
   local.ccdtJson = kind == ChannelTableKind::Json;
