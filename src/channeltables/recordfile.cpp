@@ -172,6 +172,7 @@ int scanSegments(RecordFile* f, const std::string& data, std::string* error) {
       return fail(error, RFL_SHORT_RECORD, damaged(f, "record shorter than its key", pos));
     }
     if (s.used) s.key = data.substr(pos + RFL_HEADER, static_cast<size_t>(f->keyLength));
+    if (!s.used) f->freeSegments[pos] = length;
     f->segments.emplace(pos, std::move(s));
     pos += length;
   }
@@ -293,8 +294,8 @@ std::string keyOf(const RecordFile* f, const std::string& data) {
 
 // A segment for data: the first free one that fits, else the end.
 uint32_t findSpace(const RecordFile* f, uint32_t need, bool* append) {
-  for (const auto& [offset, s] : f->segments) {
-    if (!s.used && s.length >= need) {
+  for (const auto& [offset, length] : f->freeSegments) {
+    if (length >= need) {
       *append = false;
       return offset;
     }
@@ -322,6 +323,7 @@ int placeRecord(RecordFile* f, const std::string& data, uint32_t prev, uint32_t 
     return systemError(error, f, "writing");
   }
   if (append) f->endMarker = at + need;
+  f->freeSegments.erase(at);
   f->segments[at] = std::move(s);
   *where = at;
   return 0;
@@ -381,6 +383,7 @@ void rflClose(RecordFile* f) {
   if (f->fd >= 0) close(f->fd);
   f->fd = -1;
   f->segments.clear();
+  f->freeSegments.clear();
   f->first = f->lastFound = f->current = f->endMarker = 0;
 }
 
@@ -433,6 +436,7 @@ int rflUpdate(RecordFile* f, const std::string& data, std::string* error) {
     return systemError(error, f, "writing");
   }
   f->segments[old] = freed;
+  f->freeSegments[old] = freed.length;
   f->current = f->lastFound = at;
   return 0;
 }
@@ -449,6 +453,7 @@ int rflDelete(RecordFile* f, std::string* error) {
   if (s.prev) f->segments[s.prev].next = s.next;
   if (!s.prev) f->first = s.next;
   f->segments[at] = freed;
+  f->freeSegments[at] = freed.length;
   f->current = 0;
   f->lastFound = s.prev ? s.prev : s.next;
   return 0;

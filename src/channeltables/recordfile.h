@@ -58,6 +58,7 @@ struct RecordFile {
   uint32_t endMarker = 0;                 // offset of the 4-byte zero end marker
   uint32_t first = 0;                     // first record in key order, 0 none
   std::map<uint32_t, RflSegment> segments;  // by file offset
+  std::map<uint32_t, uint32_t> freeSegments;  // offset to length, for the first-fit search
   uint32_t lastFound = 0;                 // where the next search starts
   uint32_t current = 0;                   // the current record, 0 none
   // What the file looked like after the last read or change (to notice changes
