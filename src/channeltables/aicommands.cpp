@@ -98,6 +98,32 @@ RecordFile* authRecords(ClientRequest* r, std::unique_ptr<ChannelTable>* table, 
   return *table ? (*table)->authinfo() : nullptr;
 }
 
+// The records of the request's table, loaded; false after the reply.
+struct AuthTable {
+  std::unique_ptr<ChannelTable> table;
+  RecordFile* file = nullptr;
+  std::vector<AuthEntry> entries;
+};
+
+bool openEntries(ClientRequest* r, bool update, AuthTable* t, int* rc) {
+  *rc = CHL_BAD_REQUEST;
+  t->file = authRecords(r, &t->table, update);
+  if (!t->file) return false;
+  std::string error;
+  if ((*rc = loadEntries(t->file, &t->entries, &error))) {
+    recordError(r, *rc, error);
+    return false;
+  }
+  return true;
+}
+
+const AuthEntry* findEntry(const AuthTable& t, int32_t type, int position) {
+  for (const AuthEntry& e : t.entries) {
+    if (e.type == type && e.position == position) return &e;
+  }
+  return nullptr;
+}
+
 bool parse(ClientRequest* r, ClientVerb verb, const NameRules& rules, std::string* name, ParsedAttrs* attrs) {
   std::string error;
   VerbRules verbRules{verb, false, verb == ClientVerb::Define, verb == ClientVerb::Define};
@@ -214,23 +240,20 @@ int CmdDefineAuthinfo(ClientRequest* r) {
   if (!defineType(r, name, given, implied, &e.type)) return CHL_BAD_REQUEST;
   if (!implied) e.position = kAppend;
   if (!applyAttrs(r, attrs, ClientVerb::Define, &e) || !validUrl(r, e)) return CHL_BAD_REQUEST;
-  std::unique_ptr<ChannelTable> table;
-  RecordFile* file = authRecords(r, &table, true);
-  if (!file) return CHL_BAD_REQUEST;
-  std::vector<AuthEntry> entries;
-  std::string error;
-  if (int rc = loadEntries(file, &entries, &error)) return recordError(r, rc, error);
-  bool exists = false;
-  for (const AuthEntry& old : entries) {
-    exists = exists || (old.type == e.type && old.position == e.position);
-    // The description is shared by the definitions of a type: kept unless given.
+  AuthTable t;
+  int rc = 0;
+  if (!openEntries(r, true, &t, &rc)) return rc;
+  bool exists = findEntry(t, e.type, e.position) != nullptr;
+  // The description is shared by the definitions of a type: kept unless given.
+  for (const AuthEntry& old : t.entries) {
     if (old.type == e.type && !descriptionGiven(attrs)) e.description = old.description;
   }
   if (exists && !attrs.replace && !attrs.insert) {
     r->reply(named("AMQ8150: IBM MQ authentication information '%s' already exists", name));
     return CHL_EXISTS;
   }
-  if (int rc = writeEntry(file, e, exists && attrs.replace, &error)) return recordError(r, rc, error);
+  std::string error;
+  if ((rc = writeEntry(t.file, e, exists && attrs.replace, &error))) return recordError(r, rc, error);
   r->reply(named("AMQ8016: IBM MQ authentication information '%s' defined", name));
   return 0;
 }
@@ -240,21 +263,19 @@ int CmdAlterAuthinfo(ClientRequest* r) {
   ParsedAttrs attrs;
   int32_t given = 0;
   if (!parse(r, ClientVerb::Alter, kAnyName, &pattern, &attrs) || !givenType(r, attrs, ClientVerb::Alter, &given)) return 1;
-  std::unique_ptr<ChannelTable> table;
-  RecordFile* file = authRecords(r, &table, true);
-  if (!file) return CHL_BAD_REQUEST;
-  std::vector<AuthEntry> entries;
-  std::string error;
-  if (int rc = loadEntries(file, &entries, &error)) return recordError(r, rc, error);
+  AuthTable t;
+  int rc = 0;
+  if (!openEntries(r, true, &t, &rc)) return rc;
   int changed = 0;
-  for (AuthEntry& e : entries) {
+  std::string error;
+  for (AuthEntry& e : t.entries) {
     if (!nameMatches(e, pattern)) continue;
     if (given && given != e.type) {
       r->reply(named("AMQ8147: Authentication name '%s' does not match required authinfo type", e.name));
       return CHL_BAD_REQUEST;
     }
     if (!applyAttrs(r, attrs, ClientVerb::Alter, &e) || !validUrl(r, e)) return CHL_BAD_REQUEST;
-    if (int rc = writeEntry(file, e, true, &error)) return recordError(r, rc, error);
+    if ((rc = writeEntry(t.file, e, true, &error))) return recordError(r, rc, error);
     r->reply(named("AMQ8016: IBM MQ authentication information '%s' changed", e.name));
     changed++;
   }
@@ -270,19 +291,15 @@ int CmdDeleteAuthinfo(ClientRequest* r) {
   if (!parse(r, ClientVerb::Delete, kAnyName, &name, &attrs)) return 1;
   int position = 0;
   int32_t type = positionalName(name, &position);
-  std::unique_ptr<ChannelTable> table;
-  RecordFile* file = authRecords(r, &table, true);
-  if (!file) return CHL_BAD_REQUEST;
-  std::vector<AuthEntry> entries;
-  std::string error;
-  if (int rc = loadEntries(file, &entries, &error)) return recordError(r, rc, error);
-  bool exists = false;
-  for (const AuthEntry& e : entries) exists = exists || (e.type == type && e.position == position);
-  if (!exists) {
+  AuthTable t;
+  int rc = 0;
+  if (!openEntries(r, true, &t, &rc)) return rc;
+  if (!findEntry(t, type, position)) {
     r->reply(named("AMQ8147: Authentication Information '%s' not found.", name));
     return CHL_NOT_FOUND;
   }
-  int rc = type == AI_TYPE_OCSP ? chlDeleteOCSP(file, position, &error) : chlDeleteCRL(file, position, &error);
+  std::string error;
+  rc = type == AI_TYPE_OCSP ? chlDeleteOCSP(t.file, position, &error) : chlDeleteCRL(t.file, position, &error);
   if (rc) return recordError(r, rc, error);
   r->reply(named("AMQ8015: IBM MQ authentication information '%s' deleted", name));
   return 0;
@@ -293,14 +310,11 @@ int CmdDisplayAuthinfo(ClientRequest* r) {
   ParsedAttrs attrs;
   int32_t given = 0;
   if (!parse(r, ClientVerb::Display, kAnyName, &pattern, &attrs) || !givenType(r, attrs, ClientVerb::Display, &given)) return 1;
-  std::unique_ptr<ChannelTable> table;
-  RecordFile* file = authRecords(r, &table, false);
-  if (!file) return CHL_BAD_REQUEST;
-  std::vector<AuthEntry> entries;
-  std::string error;
-  if (int rc = loadEntries(file, &entries, &error)) return recordError(r, rc, error);
+  AuthTable t;
+  int rc = 0;
+  if (!openEntries(r, false, &t, &rc)) return rc;
   size_t shown = 0;
-  for (AuthEntry& e : entries) {
+  for (AuthEntry& e : t.entries) {
     if (!nameMatches(e, pattern) || (given && given != e.type)) continue;
     std::vector<std::pair<std::string, std::string>> items;
     uint32_t mine = e.type == AI_TYPE_OCSP ? CLA_OCSP : CLA_CRLLDAP;

@@ -231,15 +231,10 @@ void chlConvertExitLists(ChannelEntry* entry) {
   std::vector<std::string> lists[CHL_EXIT_LISTS];
   chlParseExitLists(entry->exitLists, lists);
   MQCD& cd = entry->def.cd;
-  auto first = [&](ExitList which, char* out, size_t length) {
-    chlSetField(out, length, lists[which].empty() ? "" : lists[which][0]);
-  };
-  first(MsgExits, cd.MsgExit, sizeof cd.MsgExit);
-  first(MsgUserData, cd.MsgUserData, sizeof cd.MsgUserData);
-  first(SendExits, cd.SendExit, sizeof cd.SendExit);
-  first(SendUserData, cd.SendUserData, sizeof cd.SendUserData);
-  first(ReceiveExits, cd.ReceiveExit, sizeof cd.ReceiveExit);
-  first(ReceiveUserData, cd.ReceiveUserData, sizeof cd.ReceiveUserData);
+  for (int i = 0; i < CHL_EXIT_LISTS; i++) {
+    char* field = reinterpret_cast<char*>(&cd) + ChannelExitFields[i].offset;
+    chlSetField(field, ChannelExitFields[i].length, lists[i].empty() ? "" : lists[i][0]);
+  }
   cd.MsgExitsDefined = static_cast<MQLONG>(lists[MsgExits].size());
   cd.SendExitsDefined = static_cast<MQLONG>(lists[SendExits].size());
   cd.ReceiveExitsDefined = static_cast<MQLONG>(lists[ReceiveExits].size());

@@ -119,6 +119,15 @@ const MQCDField MQCDDesc[] = {
 };
 const size_t MQCDDescCount = sizeof MQCDDesc / sizeof MQCDDesc[0];
 
+const ExitField ChannelExitFields[CHL_EXIT_LISTS] = {
+    {offsetof(MQCD, MsgExit), sizeof(MQCD::MsgExit)},
+    {offsetof(MQCD, MsgUserData), sizeof(MQCD::MsgUserData)},
+    {offsetof(MQCD, SendExit), sizeof(MQCD::SendExit)},
+    {offsetof(MQCD, SendUserData), sizeof(MQCD::SendUserData)},
+    {offsetof(MQCD, ReceiveExit), sizeof(MQCD::ReceiveExit)},
+    {offsetof(MQCD, ReceiveUserData), sizeof(MQCD::ReceiveUserData)},
+};
+
 namespace {
 
 constexpr int32_t kLengths[] = {0,           MQCD_LENGTH_1, MQCD_LENGTH_2,  MQCD_LENGTH_3, MQCD_LENGTH_4,
@@ -221,18 +230,12 @@ bool tooShort(const ChannelEntry& e, std::string* error) {
 
 // Before version 4 a record has no exit lists: they come from the single fields.
 void exitListsFromFields(ChannelEntry* e) {
-  const MQCD& cd = e->def.cd;
+  const char* cd = reinterpret_cast<const char*>(&e->def.cd);
   std::vector<std::string> lists[CHL_EXIT_LISTS];
-  auto one = [&](ExitList which, const char* field, size_t length) {
-    std::string text = chlFieldText(field, length);
-    if (!text.empty()) lists[which].push_back(text);
-  };
-  one(MsgExits, cd.MsgExit, sizeof cd.MsgExit);
-  one(MsgUserData, cd.MsgUserData, sizeof cd.MsgUserData);
-  one(SendExits, cd.SendExit, sizeof cd.SendExit);
-  one(SendUserData, cd.SendUserData, sizeof cd.SendUserData);
-  one(ReceiveExits, cd.ReceiveExit, sizeof cd.ReceiveExit);
-  one(ReceiveUserData, cd.ReceiveUserData, sizeof cd.ReceiveUserData);
+  for (int i = 0; i < CHL_EXIT_LISTS; i++) {
+    std::string text = chlFieldText(cd + ChannelExitFields[i].offset, ChannelExitFields[i].length);
+    if (!text.empty()) lists[i].push_back(text);
+  }
   e->exitLists = chlBuildExitLists(lists);
   e->def.exitListsLength = static_cast<int32_t>(e->exitLists.size());
 }

@@ -66,6 +66,13 @@ bool chlRecordFromEntry(const ChannelEntry& entry, int32_t version, std::string*
 // A definition from its record; false with the reason in error.
 bool chlEntryFromRecord(const std::string& record, ChannelEntry* entry, std::string* error);
 
+// The single exit and user-data field of the MQCD that goes with each list.
+struct ExitField {
+  size_t offset;  // in MQCD
+  size_t length;
+};
+extern const ExitField ChannelExitFields[CHL_EXIT_LISTS];
+
 // The exit lists area from six lists of items, and back.
 std::string chlBuildExitLists(const std::vector<std::string> (&lists)[CHL_EXIT_LISTS]);
 void chlParseExitLists(const std::string& area, std::vector<std::string> (&lists)[CHL_EXIT_LISTS]);

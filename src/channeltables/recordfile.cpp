@@ -65,10 +65,13 @@ void noteState(RecordFile* f) {
   f->modified = modifiedNs(st);
 }
 
-bool writeAll(int fd, const void* data, size_t length, uint32_t offset) {
-  const auto* p = static_cast<const unsigned char*>(data);
+// The whole of a pread or pwrite; false on an error or the end of the file
+// (errno 0 then).
+template <typename Byte, typename Io>
+bool transferAll(int fd, Byte* p, size_t length, uint32_t offset, Io io) {
   while (length > 0) {
-    ssize_t n = pwrite(fd, p, length, offset);
+    errno = 0;
+    ssize_t n = io(fd, p, length, offset);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return false;
     p += n;
@@ -78,17 +81,12 @@ bool writeAll(int fd, const void* data, size_t length, uint32_t offset) {
   return true;
 }
 
+bool writeAll(int fd, const void* data, size_t length, uint32_t offset) {
+  return transferAll(fd, static_cast<const unsigned char*>(data), length, offset, pwrite);
+}
+
 bool readAll(int fd, void* data, size_t length, uint32_t offset) {
-  auto* p = static_cast<unsigned char*>(data);
-  while (length > 0) {
-    ssize_t n = pread(fd, p, length, offset);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    p += n;
-    length -= static_cast<size_t>(n);
-    offset += static_cast<uint32_t>(n);
-  }
-  return true;
+  return transferAll(fd, static_cast<unsigned char*>(data), length, offset, pread);
 }
 
 bool writeWord(RecordFile* f, uint32_t offset, uint32_t value) {
