@@ -145,8 +145,12 @@ bool chlReadList(const std::string& raw, std::vector<std::string>* out, std::str
   for (size_t p = 0; p <= raw.size(); p++) {
     char c = p < raw.size() ? raw[p] : ',';
     if (quote) {
-      if (c == quote) quote = 0;
       if (p == raw.size()) break;
+      if (c == quote && p + 1 < raw.size() && raw[p + 1] == quote) {
+        p++;  // a doubled quote stays inside the string
+      } else if (c == quote) {
+        quote = 0;
+      }
       continue;
     }
     if (c == '\'' || c == '"') {

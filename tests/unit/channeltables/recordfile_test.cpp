@@ -284,6 +284,30 @@ TEST_F(TableFile, DamagedFilesAreRefusedAndLeftUntouched) {
   }
 }
 
+TEST_F(TableFile, ARecordWrittenButNeverLinkedIsLeftAlone) {
+  // As a crash between writing a record and linking its neighbours leaves it:
+  // a whole segment for CH0 at the end, pointing at CH1, that nothing points to.
+  ASSERT_EQ(define("CH1"), 0);
+  ASSERT_EQ(define("CH2"), 0);
+  chlReleaseChannelFiles();
+  std::string file = contents();
+  size_t ch1 = offsetOf("CH1");
+  uint32_t segment;
+  std::memcpy(&segment, file.data() + ch1, 4);
+  std::string orphan = file.substr(ch1, segment);
+  orphan.replace(RFL_HEADER, CHL_NAME_LENGTH, chlChannelKey("CH0"));
+  uint32_t links[2] = {0, static_cast<uint32_t>(ch1)};
+  std::memcpy(orphan.data() + 12, links, 8);
+  file.resize(file.size() - 4);
+  file += orphan + std::string(4, '\0');
+  writeContents(file);
+  EXPECT_EQ(names(), (std::vector<std::string>{"CH1", "CH2"}));
+  ASSERT_EQ(define("CH3"), 0);
+  chlReleaseChannelFiles();
+  EXPECT_EQ(names(), (std::vector<std::string>{"CH1", "CH2", "CH3"}));
+  EXPECT_NE(contents().find(chlChannelKey("CH0")), std::string::npos);
+}
+
 TEST_F(TableFile, ADirectoryOrAReadOnlyFileGivesAMessage) {
   std::string error;
   ChannelFile h;
