@@ -90,8 +90,6 @@ int cslCCDTMode(CslConsole* ctx, int json, const char* fileName) {
   return 1;
 }
 
-void cslLeaveCCDTMode(CslConsole*) { chlReleaseChannelFiles(); }
-
 int cslMergeCCDT(CslConsole* ctx, const char* sourceTable, const char* pattern, int replace) {
   std::vector<ChannelEntry> channels;
   if (!readSource(ctx, sourceTable, pattern, &channels)) return 0;

@@ -10,8 +10,6 @@ int IssueClientCommand(CslConsole* ctx, const char* text, int length, int kind);
 // Enters client-table mode with a binary or JSON table ("*" the default table);
 // 1 when entered.
 int cslCCDTMode(CslConsole* ctx, int json, const char* fileName);
-// Closes what client-table mode keeps open.
-void cslLeaveCCDTMode(CslConsole* ctx);
 // =merge: copies the channels of another table whose names match the pattern
 // into the current one (existing ones only with replace); 1 when it ran.
 int cslMergeCCDT(CslConsole* ctx, const char* sourceTable, const char* pattern, int replace);
