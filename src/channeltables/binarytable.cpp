@@ -1,5 +1,6 @@
 // The binary kind of channel table: one definition per channel name, in name
 // order, over the channel table operations.
+#include <cstdlib>
 #include <map>
 
 #include "channeltables/channeltable.h"
@@ -61,8 +62,58 @@ class BinaryChannelTable : public ChannelTable {
   ChannelFile file_;
 };
 
+// "!" with MQSERVER set: the one channel the variable describes, read only.
+class ServerVariableTable : public ChannelTable {
+ public:
+  explicit ServerVariableTable(const ChannelEntry& entry) : entry_(entry) {}
+  ChannelTableKind kind() const override { return ChannelTableKind::Binary; }
+  const std::string& path() const override { return path_; }
+  int first(ChannelEntry* entry, int* index, std::string*) override {
+    *entry = entry_;
+    *index = 1;
+    return 0;
+  }
+  int next(ChannelEntry*, int*, std::string*) override { return CHL_END; }
+  int read(const std::string& name, int index, ChannelEntry* entry, std::string* error) override {
+    if (index == 1 && name == chlEntryName(entry_)) {
+      *entry = entry_;
+      return 0;
+    }
+    *error = "AMQ8147: IBM MQ channel '" + name + "' not found";
+    return CHL_NOT_FOUND;
+  }
+  int count(const std::string& name, int* definitions, std::string*) override {
+    *definitions = name == chlEntryName(entry_) ? 1 : 0;
+    return 0;
+  }
+  int write(ChannelEntry*, int, std::string* error) override { return readOnly(error); }
+  int remove(const std::string&, int, int*, std::string* error) override { return readOnly(error); }
+  int move(const std::string&, int, int, std::string* error) override { return readOnly(error); }
+  bool severalPerName() const override { return false; }
+
+ private:
+  static int readOnly(std::string* error) {
+    *error = "The channel of the MQSERVER environment variable can not be changed";
+    return CHL_BAD_REQUEST;
+  }
+  ChannelEntry entry_;
+  std::string path_ = "MQSERVER";
+};
+
+std::unique_ptr<ChannelTable> openServerVariable(const char* server, int* rc, std::string* error) {
+  ChannelEntry entry;
+  if (!chlDefinitionFromMQSERVER(server, &entry, error)) {
+    *rc = CHL_BAD_REQUEST;
+    return nullptr;
+  }
+  *rc = 0;
+  return std::make_unique<ServerVariableTable>(entry);
+}
+
 std::unique_ptr<ChannelTable> openBinary(const std::string& name, bool update, int* rc,
                                          std::string* error) {
+  const char* server = std::getenv("MQSERVER");
+  if (!name.empty() && name[0] == '!' && server && *server) return openServerVariable(server, rc, error);
   auto table = std::make_unique<BinaryChannelTable>();
   *rc = table->open(name, update, error);
   if (*rc) return nullptr;

@@ -95,6 +95,34 @@ void stampAlterTime(ChannelEntry* entry) {
 
 }  // namespace
 
+bool chlDefinitionFromMQSERVER(const std::string& text, ChannelEntry* entry, std::string* error) {
+  size_t first = text.find('/');
+  size_t second = first == std::string::npos ? first : text.find('/', first + 1);
+  std::string name = text.substr(0, first);
+  std::string conname = second == std::string::npos ? "" : text.substr(second + 1);
+  if (second == std::string::npos || name.empty() || name.size() > CHL_NAME_LENGTH || conname.empty() ||
+      conname.size() > sizeof(MQCD::ConnectionName)) {
+    *error = "Invalid MQSERVER Environment variable '" + text + "'";
+    return false;
+  }
+  std::string transport = text.substr(first + 1, second - first - 1);
+  static const std::pair<const char*, MQLONG> kTransports[] = {
+      {"TCP", MQXPT_TCP}, {"LU62", MQXPT_LU62}, {"NETBIOS", MQXPT_NETBIOS}, {"SPX", MQXPT_SPX}};
+  *entry = chlDefaultEntry();
+  entry->def.cd.TransportType = -1;
+  for (const auto& [word, value] : kTransports) {
+    if (transport == word) entry->def.cd.TransportType = value;
+  }
+  if (entry->def.cd.TransportType < 0) {
+    *error = "Invalid MQSERVER Environment variable protocol '" + transport + "'";
+    return false;
+  }
+  chlSetField(entry->def.cd.ChannelName, CHL_NAME_LENGTH, name);
+  chlSetField(entry->def.cd.ConnectionName, sizeof entry->def.cd.ConnectionName, conname);
+  std::memcpy(entry->def.cd.ShortConnectionName, entry->def.cd.ConnectionName, sizeof entry->def.cd.ShortConnectionName);
+  return true;
+}
+
 std::string chlChannelKey(const std::string& name) {
   std::string key = name.substr(0, CHL_NAME_LENGTH);
   key.resize(CHL_NAME_LENGTH, ' ');

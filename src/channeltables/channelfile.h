@@ -61,6 +61,11 @@ int chlWriteChannelDef(ChannelFile* handle, ChannelEntry* entry, std::string* er
 // Deletes the current channel (CHL_NOT_FOUND when there is none).
 int chlDeleteChannelDef(ChannelFile* handle, std::string* error);
 
+// The channel that MQSERVER describes ("CHANNEL/TRANSPORT/CONNAME", transport
+// TCP, LU62, NETBIOS or SPX); false with "Invalid MQSERVER Environment variable
+// '%s'" or "Invalid MQSERVER Environment variable protocol '%s'".
+bool chlDefinitionFromMQSERVER(const std::string& text, ChannelEntry* entry, std::string* error);
+
 // The blank-padded 20-byte key of a channel name.
 std::string chlChannelKey(const std::string& name);
 // The channel name of an entry, without blanks.
