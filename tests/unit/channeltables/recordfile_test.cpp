@@ -317,11 +317,14 @@ TEST_F(TableFile, ADirectoryOrAReadOnlyFileGivesAMessage) {
   chlReleaseChannelFiles();
   std::string before = contents();
   chmod(path_.c_str(), 0444);
-  if (geteuid() != 0) {
+  // The superuser writes read-only files: the file is made immutable instead.
+  bool readOnly = geteuid() != 0 || std::system(("chattr +i " + path_ + " 2>/dev/null").c_str()) == 0;
+  if (readOnly) {
     EXPECT_EQ(define("CH2"), CHL_FILE_ERROR);
     EXPECT_EQ(contents(), before);
   }
   EXPECT_EQ(names(), (std::vector<std::string>{"CH1"}));
+  if (geteuid() == 0) std::system(("chattr -i " + path_ + " 2>/dev/null").c_str());
   EXPECT_EQ(chlOpenChannelDef(false, CHL_OPEN_READ, dir_ + "/nosuch.tab", &h, &error),
             CHL_FILE_NOT_FOUND);
   EXPECT_EQ(error, "Can not find file '" + dir_ + "/nosuch.tab'");
