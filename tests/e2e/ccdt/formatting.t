@@ -1,5 +1,6 @@
 # The replies of a client table go through the formatter like a queue
-# manager's: WHERE, SORT, attribute modifiers and MAXRESP apply to them.
+# manager's: WHERE, SORT, attribute modifiers and MAXRESP apply to them, and
+# the attribute self-check knows every attribute they show.
 === args
 -n -t {TMP}/AMQCLCHL.TAB
 === stdin
@@ -11,31 +12,34 @@ DIS CHL(*) HBINT =SORT(HBINT)
 DIS CHL(*) ALL -ALL +QMNAME =SORTD(QMNAME)
 DIS CHL(*) =MAXRESP(1)
 DIS CHL(*) =WHERE(HBINT > 100)
+!unhandled!
 === stdout
 TAMLO - Version 1.0.0
-[14:01:34] DEFINE CHANNEL(B.CHL) CONNAME('b(1414)') QMNAME(QMB) HBINT(30)
+[14:18:21] DEFINE CHANNEL(B.CHL) CONNAME('b(1414)') QMNAME(QMB) HBINT(30)
 AMQ8016: IBM MQ channel 'B.CHL' defined
-[14:01:34] DEFINE CHANNEL(A.CHL) CONNAME('a(1415)') QMNAME(QMA) HBINT(60)
+[14:18:21] DEFINE CHANNEL(A.CHL) CONNAME('a(1415)') QMNAME(QMA) HBINT(60)
 AMQ8016: IBM MQ channel 'A.CHL' defined
-[14:01:34] DEFINE CHANNEL(C.CHL) CONNAME('c(1414)') QMNAME(QMC) HBINT(10)
+[14:18:21] DEFINE CHANNEL(C.CHL) CONNAME('c(1414)') QMNAME(QMC) HBINT(10)
 AMQ8016: IBM MQ channel 'C.CHL' defined
-[14:01:34] DIS CHL(*) =WHERE(CONNAME LK '*1414*')
+[14:18:21] DIS CHL(*) =WHERE(CONNAME LK '*1414*')
 CHANNEL(B.CHL) CHLTYPE(CLNTCONN) CONNAME(b(1414))
 CHANNEL(C.CHL) CHLTYPE(CLNTCONN) CONNAME(c(1414))
-[14:01:34] DIS CHL(*) HBINT =SORT(HBINT)
+[14:18:21] DIS CHL(*) HBINT =SORT(HBINT)
 CHANNEL(C.CHL) CHLTYPE(CLNTCONN) HBINT(10)
 CHANNEL(B.CHL) CHLTYPE(CLNTCONN) HBINT(30)
 CHANNEL(A.CHL) CHLTYPE(CLNTCONN) HBINT(60)
-[14:01:34] DIS CHL(*) ALL -ALL +QMNAME =SORTD(QMNAME)
+[14:18:21] DIS CHL(*) ALL -ALL +QMNAME =SORTD(QMNAME)
 CHANNEL(C.CHL) QMNAME(QMC)
 CHANNEL(B.CHL) QMNAME(QMB)
 CHANNEL(A.CHL) QMNAME(QMA)
-[14:01:34] DIS CHL(*) =MAXRESP(1)
+[14:18:21] DIS CHL(*) =MAXRESP(1)
 CHANNEL(A.CHL) CHLTYPE(CLNTCONN)
 Only 1 of 3 shown as requested
-[14:01:34] DIS CHL(*) =WHERE(HBINT > 100)
+[14:18:21] DIS CHL(*) =WHERE(HBINT > 100)
 No matching responses received
-MQSC Command summary - Issued: 8 Success: 8 Fail: 0 
+[14:18:21] DISPLAY CHANNEL(*) ALL
+All attributes appear to be handled
+MQSC Command summary - Issued: 9 Success: 9 Fail: 0 
 === stderr
 === status
 0
