@@ -7,7 +7,7 @@ Each size is a fresh table filled by one file-mode run of tamlo -n with one
 DEFINE CHANNEL per channel (names in ascending order, as a generated script
 writes them), then read by a second run with DISPLAY CHANNEL(*).  Reported:
 the time per channel of each phase and its growth from the small to the large
-table (1.0 is linear), after the time of a run without commands (start-up and
+table, and the large table defined in random name order (1.0 is linear), after the time of a run without commands (start-up and
 exit) is taken off.  The reference, measured in the same run, is the same
 number of client-table commands refused before they reach the table (a DELETE
 of a generic name): the console's own cost per command.  Every run's
@@ -18,6 +18,7 @@ The table is kept in /dev/shm when the machine has it, so the figures are the
 program's work and not the disk's (each change still ends with fdatasync).
 """
 import os
+import random
 import subprocess
 import sys
 import tempfile
@@ -47,9 +48,16 @@ def names(count):
     return [f"APP.CHL.{i:06d}" for i in range(count)]
 
 
-def define_phase(build, count, cfg, shm):
-    script = "".join(f"DEFINE CHANNEL({n}) CONNAME('host{i % 50}(1414)') QMNAME(QM{i % 7})\n"
-                     for i, n in enumerate(names(count)))
+def define_script(count, shuffled=False):
+    lines = [f"DEFINE CHANNEL({n}) CONNAME('host{i % 50}(1414)') QMNAME(QM{i % 7})\n"
+             for i, n in enumerate(names(count))]
+    if shuffled:
+        random.Random(1).shuffle(lines)
+    return "".join(lines)
+
+
+def define_phase(build, count, cfg, shm, shuffled=False):
+    script = define_script(count, shuffled)
     best = None
     for _ in range(RUNS):
         with tempfile.TemporaryDirectory(dir=shm) as d:
@@ -109,6 +117,8 @@ def main():
             print(f"{count:>6} channels: DEFINE {1e6 * define / count:8.1f} us/channel "
                   f"(refused command {1e6 * ref / count:6.1f} us, ratio {define / ref:5.2f}); "
                   f"DISPLAY CHANNEL(*) {1e6 * display / count:6.1f} us/channel")
+        shuffled, _ = define_phase(build, large, cfg, shm, shuffled=True)
+        print(f"{large:>6} channels defined in random order: DEFINE {1e6 * (shuffled - base) / large:8.1f} us/channel")
     d_small, s_small, _ = results[small]
     d_large, s_large, _ = results[large]
     print(f"start-up and exit without commands: {1e3 * base:.1f} ms (taken off the times above)")

@@ -12,7 +12,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <set>
+#include <iterator>
 
 const char RFL_CRL_KEY[] = "{000SSL_CRL_DATA000}";
 const char RFL_OCSP_KEY[] = "{000SSL_OCSP_DATA00}";
@@ -216,6 +216,7 @@ int checkChain(RecordFile* f, std::string* error) {
               (!prev || f->segments[prev].key < it->second.key) && ++walked <= records;
     if (!ok) return fail(error, RFL_SHORT_READ, damaged(f, "key chain out of order or looping", at));
     it->second.linked = true;
+    f->keys[it->second.key] = at;
     prev = at;
   }
   for (auto& [offset, s] : f->segments) s.orphan = s.used && !s.linked;
@@ -241,11 +242,6 @@ int loadFile(RecordFile* f, std::string* error) {
   return rc;
 }
 
-int compareKey(const RecordFile* f, const std::string& key, uint32_t offset) {
-  const std::string& other = f->segments.at(offset).key;
-  return std::memcmp(key.data(), other.data(), static_cast<size_t>(f->keyLength));
-}
-
 // Where a key is: found, or the records it would stand between.
 struct Place {
   uint32_t found = 0;
@@ -253,37 +249,18 @@ struct Place {
   uint32_t next = 0;
 };
 
-uint32_t firstRecordInFileOrder(const RecordFile* f) {
-  for (const auto& [offset, s] : f->segments) {
-    if (s.used && !s.orphan) return offset;
-  }
-  return 0;
-}
-
-// The search starts at the record found last and walks toward the key.
-Place findRecord(RecordFile* f, const std::string& key) {
+// The key index holds the records of the chain in the chain's (key) order, so
+// the record of a key and its neighbours are found without walking the chain.
+Place findRecord(const RecordFile* f, const std::string& key) {
   Place p;
-  uint32_t at = isRecord(f, f->lastFound) ? f->lastFound : firstRecordInFileOrder(f);
-  if (!at) return p;
-  int direction = compareKey(f, key, at);
-  for (;;) {
-    if (direction == 0) {
-      p.found = at;
-      f->lastFound = at;
-      return p;
-    }
-    const RflSegment& s = f->segments[at];
-    uint32_t step = direction > 0 ? s.next : s.prev;
-    int c = step ? compareKey(f, key, step) : direction;
-    if (!step || (c != 0 && (c > 0) != (direction > 0))) {
-      p.prev = direction > 0 ? at : step;
-      p.next = direction > 0 ? step : at;
-      f->lastFound = at;
-      return p;
-    }
-    at = step;
-    if (c == 0) direction = 0;
+  auto it = f->keys.lower_bound(key);
+  if (it != f->keys.end() && it->first == key) {
+    p.found = it->second;
+    return p;
   }
+  if (it != f->keys.end()) p.next = it->second;
+  if (it != f->keys.begin()) p.prev = std::prev(it)->second;
+  return p;
 }
 
 std::string keyOf(const RecordFile* f, const std::string& data) {
@@ -382,7 +359,8 @@ void rflClose(RecordFile* f) {
   f->fd = -1;
   f->segments.clear();
   f->freeSegments.clear();
-  f->first = f->lastFound = f->current = f->endMarker = 0;
+  f->keys.clear();
+  f->first = f->current = f->endMarker = 0;
 }
 
 int rflUnchanged(const RecordFile* f) {
@@ -404,13 +382,14 @@ int rflWrite(RecordFile* f, const std::string& data, std::string* error) {
   if (fdatasync(f->fd) != 0 || !linkNeighbours(f, p.prev, p.next, at) || !syncFile(f)) {
     return systemError(error, f, "writing");
   }
-  f->current = f->lastFound = at;
+  f->keys[keyOf(f, data)] = at;
+  f->current = at;
   return 0;
 }
 
 int rflUpdate(RecordFile* f, const std::string& data, std::string* error) {
   if (int rc = checkCurrent(f, error)) return rc;
-  if (data.size() < static_cast<size_t>(f->keyLength) || compareKey(f, keyOf(f, data), f->current)) {
+  if (data.size() < static_cast<size_t>(f->keyLength) || keyOf(f, data) != f->segments[f->current].key) {
     return fail(error, RFL_KEY_DIFFERS, "Key differs from the current record");
   }
   uint32_t old = f->current;
@@ -435,7 +414,8 @@ int rflUpdate(RecordFile* f, const std::string& data, std::string* error) {
   }
   f->segments[old] = freed;
   f->freeSegments[old] = freed.length;
-  f->current = f->lastFound = at;
+  f->keys[s.key] = at;
+  f->current = at;
   return 0;
 }
 
@@ -452,8 +432,8 @@ int rflDelete(RecordFile* f, std::string* error) {
   if (!s.prev) f->first = s.next;
   f->segments[at] = freed;
   f->freeSegments[at] = freed.length;
+  f->keys.erase(s.key);
   f->current = 0;
-  f->lastFound = s.prev ? s.prev : s.next;
   return 0;
 }
 
@@ -486,6 +466,5 @@ int rflReadn(RecordFile* f, std::string* data, std::string* error) {
   if (!isRecord(f, f->current)) return fail(error, RFL_NO_CURRENT, "No current record");
   uint32_t next = f->segments[f->current].next;
   if (!next) return fail(error, RFL_NOT_FOUND, "End of records");
-  f->lastFound = next;
   return rflReadAt(f, next, data, error);
 }

@@ -47,7 +47,8 @@ struct RflSegment {
 };
 
 // An open record file.  The segment headers and keys are read once at open and
-// kept in step with every change, so searches never reread the file; the file is
+// kept in step with every change, so searches never reread the file nor walk
+// the chain (the key index gives a record and its neighbours); the file is
 // checked at open (segment lengths, record lengths, key order of the chain) and
 // a damaged file is refused with its reason and offset.
 struct RecordFile {
@@ -59,7 +60,7 @@ struct RecordFile {
   uint32_t first = 0;                     // first record in key order, 0 none
   std::map<uint32_t, RflSegment> segments;  // by file offset
   std::map<uint32_t, uint32_t> freeSegments;  // offset to length, for the first-fit search
-  uint32_t lastFound = 0;                 // where the next search starts
+  std::map<std::string, uint32_t> keys;       // the chain's records by key
   uint32_t current = 0;                   // the current record, 0 none
   // What the file looked like after the last read or change (to notice changes
   // made by other programs while the file is kept open).
