@@ -1,7 +1,6 @@
 // The binary kind of channel table: one definition per channel name, in name
 // order, over the channel table operations.
 #include <cstdlib>
-#include <map>
 
 #include "channeltables/channeltable.h"
 
@@ -110,32 +109,14 @@ std::unique_ptr<ChannelTable> openServerVariable(const char* server, int* rc, st
   return std::make_unique<ServerVariableTable>(entry);
 }
 
-std::unique_ptr<ChannelTable> openBinary(const std::string& name, bool update, int* rc,
-                                         std::string* error) {
+}  // namespace
+
+std::unique_ptr<ChannelTable> chlOpenBinaryTable(const std::string& name, bool update, int* rc,
+                                                 std::string* error) {
   const char* server = std::getenv("MQSERVER");
   if (!name.empty() && name[0] == '!' && server && *server) return openServerVariable(server, rc, error);
   auto table = std::make_unique<BinaryChannelTable>();
   *rc = table->open(name, update, error);
   if (*rc) return nullptr;
   return table;
-}
-
-std::map<ChannelTableKind, ChannelTableOpener>& openers() {
-  static std::map<ChannelTableKind, ChannelTableOpener> table{{ChannelTableKind::Binary, openBinary}};
-  return table;
-}
-
-}  // namespace
-
-void chlRegisterTableKind(ChannelTableKind kind, ChannelTableOpener opener) { openers()[kind] = opener; }
-
-std::unique_ptr<ChannelTable> OpenChannelFile(ChannelTableKind kind, const std::string& name,
-                                              bool update, int* rc, std::string* error) {
-  auto it = openers().find(kind);
-  if (it == openers().end()) {
-    *rc = CHL_BAD_REQUEST;
-    *error = "JSON client channel tables are not available in this build";
-    return nullptr;
-  }
-  return it->second(name, update, rc, error);
 }

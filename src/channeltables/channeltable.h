@@ -42,7 +42,10 @@ class ChannelTable {
 // Opens a table by its name ("*" the default table) for reading or update.
 using ChannelTableOpener = std::unique_ptr<ChannelTable> (*)(const std::string& name, bool update,
                                                              int* rc, std::string* error);
-// Registers the opener of a kind (the binary kind is built in).
+// The binary kind: IBM's record file, or the channel of MQSERVER for "!".
+std::unique_ptr<ChannelTable> chlOpenBinaryTable(const std::string& name, bool update, int* rc,
+                                                 std::string* error);
+// Registers the opener of a kind (the kinds built in are listed in tablekinds.cpp).
 void chlRegisterTableKind(ChannelTableKind kind, ChannelTableOpener opener);
 // Null with the result in *rc and the message in error when it cannot be opened.
 std::unique_ptr<ChannelTable> OpenChannelFile(ChannelTableKind kind, const std::string& name,
