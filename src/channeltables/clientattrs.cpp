@@ -46,8 +46,8 @@ constexpr int32_t kMaxExits = 100;
 }  // namespace
 
 const ClientAttr FldMQSCChl[] = {
-    {"Channel name", "channelName", "CHANNEL", "Channel", AttrType::Name, FLD(ChannelName), 0, 0, nullptr, 1, CLA_READONLY, kNone},
-    {"Channel type", "channelType", "TYPE/CHLTYPE", "Type", AttrType::Choice, CD(ChannelType), 1, 0, 0, kChannelTypes, 1, 0, kNone},
+    {"Channel name", "channelName", "CHANNEL", "Channel", AttrType::Name, FLD(ChannelName), 0, 0, nullptr, 1, CLA_READONLY | CLA_ALWAYS, kNone},
+    {"Channel type", "channelType", "TYPE/CHLTYPE", "Type", AttrType::Choice, CD(ChannelType), 1, 0, 0, kChannelTypes, 1, CLA_ALWAYS, kNone},
     {"Affinity", "affinity", "AFFINITY", "Affinity", AttrType::Choice, CD(ConnectionAffinity), 1, 0, 0, kAffinity, 9, 0, kNone},
     {"Alteration date", "alterationDate", "ALTDATE", "Alt date", AttrType::AltDate, 0, 0, 0, 0, nullptr, 5, CLA_READONLY, kNone},
     {"Alteration time", "alterationTime", "ALTTIME", "Alt time", AttrType::AltTime, 0, 0, 0, 0, nullptr, 5, CLA_READONLY, kNone},
@@ -87,8 +87,8 @@ const ClientAttr FldMQSCChl[] = {
 };
 
 const ClientAttr FldMQSCAi[] = {
-    {"Authentication information name", nullptr, "AUTHINFO", "Authinfo", AttrType::Name, AiName, 48, 0, 0, nullptr, 1, CLA_READONLY, kNone},
-    {"Authentication type", nullptr, "AUTHTYPE", "Type", AttrType::Choice, AiType, 1, 0, 0, kAuthTypes, 1, 0, kNone},
+    {"Authentication information name", nullptr, "AUTHINFO", "Authinfo", AttrType::Name, AiName, 48, 0, 0, nullptr, 1, CLA_READONLY | CLA_ALWAYS, kNone},
+    {"Authentication type", nullptr, "AUTHTYPE", "Type", AttrType::Choice, AiType, 1, 0, 0, kAuthTypes, 1, CLA_ALWAYS, kNone},
     {"Connection name", nullptr, "CONNAME", "Conname", AttrType::Text, AiConname, 264, 0, 0, nullptr, 1, CLA_CRLLDAP, kNone},
     {"Description", nullptr, "DESCR", "Description", AttrType::Text, AiDescr, 64, 0, 0, nullptr, 1, 0, kNone},
     {"LDAP password", nullptr, "LDAPPWD", "LDAP pwd", AttrType::Secret, AiLdapPassword, 32, 0, 0, nullptr, 1, CLA_CRLLDAP, kNone},

@@ -35,6 +35,7 @@ constexpr uint32_t CLA_MOVE = 4;        // only on MOVE (NEWPOS)
 constexpr uint32_t CLA_KEY = 8;         // asked for by position: allowed on DELETE and MOVE
 constexpr uint32_t CLA_CRLLDAP = 16;    // authinfo: CRLLDAP only
 constexpr uint32_t CLA_OCSP = 32;       // authinfo: OCSP only
+constexpr uint32_t CLA_ALWAYS = 64;     // shown by every DISPLAY (the name and type)
 
 struct ClientAttr {
   const char* title;       // display title

@@ -33,18 +33,19 @@ struct ClientCommand {
   const char* objectAbbrev;
   int32_t code;
   Handler handler;
+  const char* names;  // the kind of name cache a success makes stale, or null
 };
 
 constexpr ClientCommand kCommands[] = {
-    {"DISPLAY", "DIS", "CHANNEL", "CHL", 25, CmdDisplayChannel},
-    {"ALTER", "ALT", "CHANNEL", "CHL", 21, CmdAlterChannel},
-    {"DEFINE", "DEF", "CHANNEL", "CHL", 23, CmdDefineChannel},
-    {"DELETE", "", "CHANNEL", "CHL", 24, CmdDeleteChannel},
-    {"MOVE", "", "CHANNEL", "CHL", 10305, CmdMoveChannel},
-    {"DISPLAY", "DIS", "AUTHINFO", "AI", 83, CmdDisplayAuthinfo},
-    {"ALTER", "ALT", "AUTHINFO", "AI", 79, CmdAlterAuthinfo},
-    {"DEFINE", "DEF", "AUTHINFO", "AI", 81, CmdDefineAuthinfo},
-    {"DELETE", "", "AUTHINFO", "AI", 82, CmdDeleteAuthinfo},
+    {"DISPLAY", "DIS", "CHANNEL", "CHL", 25, CmdDisplayChannel, nullptr},
+    {"ALTER", "ALT", "CHANNEL", "CHL", 21, CmdAlterChannel, nullptr},
+    {"DEFINE", "DEF", "CHANNEL", "CHL", 23, CmdDefineChannel, "channel"},
+    {"DELETE", "", "CHANNEL", "CHL", 24, CmdDeleteChannel, "channel"},
+    {"MOVE", "", "CHANNEL", "CHL", 10305, CmdMoveChannel, nullptr},
+    {"DISPLAY", "DIS", "AUTHINFO", "AI", 83, CmdDisplayAuthinfo, nullptr},
+    {"ALTER", "ALT", "AUTHINFO", "AI", 79, CmdAlterAuthinfo, nullptr},
+    {"DEFINE", "DEF", "AUTHINFO", "AI", 81, CmdDefineAuthinfo, "authinfo"},
+    {"DELETE", "", "AUTHINFO", "AI", 82, CmdDeleteAuthinfo, "authinfo"},
 };
 
 bool is(const std::string& word, const char* full, const char* abbrev) {
@@ -120,11 +121,7 @@ int runCommand(ClientRequest* r, const char* text) {
   }
   int rc = c->handler(r);
   if (rc && r->replies.empty()) r->reply("Internal error RC(" + std::to_string(rc) + ")");
-  bool changesNames = c->code == 23 || c->code == 24 || c->code == 81 || c->code == 82;
-  if (!rc && changesNames) {
-    ConnectionDef* def = &r->ctx->conns.ccdtTemplate;
-    mqscInvalidateObjectCache(def->caches, c->code < 80 ? "channel" : "authinfo");
-  }
+  if (!rc && c->names) mqscInvalidateObjectCache(r->ctx->conns.ccdtTemplate.caches, c->names);
   return rc;
 }
 

@@ -99,7 +99,7 @@ std::string OutputObject(const std::string& messageLine,
 bool chlDisplayed(const ClientAttr* attr, const ParsedAttrs& asked, bool jsonTable) {
   if ((attr->flags & CLA_JSON_ONLY) && !jsonTable) return false;
   if (attr->flags & CLA_MOVE) return false;
-  if (attr == FldMQSCChl || attr == FldMQSCChl + 1 || attr == FldMQSCAi || attr == FldMQSCAi + 1) return true;
+  if (attr->flags & CLA_ALWAYS) return true;
   if (asked.all) return true;
   for (const ParsedAttrs::Value& v : asked.values) {
     if (v.attr == attr) return true;
