@@ -22,7 +22,7 @@ constexpr int CHL_OPEN_READ = 1;
 constexpr int CHL_OPEN_UPDATE = 2;
 constexpr size_t CHL_MAX_PATH = 256;
 
-// An open binary table (the spec's "RCHN" handle).  The record file stays open
+// An open binary table (tag "RCHN" of the handle).  The record file stays open
 // between commands while the file on disk is unchanged (see chlOpenChannelDef).
 struct ChannelFile {
   bool update = false;
