@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "channeltables/clientcommands.h"
 #include "common/text.h"
 #include "console/linestore.h"
 #include "mqi/values.h"
@@ -44,12 +45,7 @@ int synonymWord(const char* text) {
 // An MQSC command: to the client table editor in client-table mode, else to the
 // current connection.  1 when it was sent.
 int issueMQSC(CslConsole* ctx, const char* text) {
-  if (ctx->local.ccdtMode) {
-    cslNewRequest(ctx);
-    cslEchoCommand(ctx, text, -1, 0);
-    errorLine(ctx, "Client channel table commands are not available in this build");
-    return 0;
-  }
+  if (ctx->local.ccdtMode) return IssueClientCommand(ctx, text, -1, CSL_KIND_MQSC);
   return cslIssueMQCommand(ctx, text, 0, CSL_KIND_MQSC, 0, 0, 0, nullptr, nullptr);
 }
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "channeltables/clientcommands.h"
 #include "channeltables/releases.h"
 #include "common/text.h"
 #include "console/lineout.h"
@@ -140,7 +141,8 @@ int cslDoMergeCommand(CslConsole* ctx, const char*, int, CslParsedCommand* parse
   } else if (emptyValue(channel)) {
     message = "The CHANNEL parameter should not be empty";
   } else {
-    message = "Merging client channel tables is not available in this build";
+    const char* replace = cslItemValue(parsed, "replace");
+    return cslMergeCCDT(ctx, cslItemValue(parsed, "ccdt"), channel, replace && stricmp(replace, "no") != 0);
   }
   cslLocalError(ctx, message);
   return 0;

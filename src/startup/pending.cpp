@@ -5,12 +5,6 @@
 
 #include "console/linestore.h"
 
-int cslCCDTMode(CslConsole* ctx, int, const char*) {
-  cslAddLine(ctx, nullptr, nullptr, "Client channel table mode is not available in this build",
-             -1, CSL_LT_ERROR, CSL_CURRENT_GROUP);
-  return 0;
-}
-
 int AccessVaskConfig(const char* fileName, char* errorText, size_t errorSize) {
   std::snprintf(errorText, errorSize,
                 "Can not read Vask configuration file '%s': not available in this build\n",

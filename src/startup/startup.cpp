@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "channeltables/clientcommands.h"
 #include "common/buildinfo.h"
 #include "common/memory.h"
 #include "common/timeutil.h"
