@@ -143,8 +143,9 @@ void answer(CslConsole* ctx, ConnectionDef* def, uint32_t number, const ClientRe
 
 }  // namespace
 
-int IssueClientCommand(CslConsole* ctx, const char* text, int length, int kind) {
+int IssueClientCommand(CslConsole* ctx, const char* text, int length, int kind, CslLine** echoOut) {
   if (length < 0) length = static_cast<int>(std::strlen(text));
+  if (echoOut) *echoOut = nullptr;
   ConnectionDef* def = &ctx->conns.ccdtTemplate;
   uint32_t number = cslNewRequest(ctx);
   CslLine* echo = cslEchoCommand(ctx, text, length, kind == CSL_KIND_SCRIPT_MQSC);
@@ -175,6 +176,7 @@ int IssueClientCommand(CslConsole* ctx, const char* text, int length, int kind) 
                   ctx->local.ccdtFile, nullptr, {}};
   int rc = runCommand(&r, buffer);
   answer(ctx, def, number, r, rc);
+  if (echoOut) *echoOut = echo;
   cslResetCommandLine(ctx, kind);
   cslInvalidate(ctx, CSL_INV_ALL);
   return rc == 0;

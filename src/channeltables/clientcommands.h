@@ -4,9 +4,12 @@
 
 struct CslConsole;
 
+struct CslLine;
+
 // Runs one MQSC command against the current table (the dispatcher's route in
-// client-table mode); 1 when it succeeded.
-int IssueClientCommand(CslConsole* ctx, const char* text, int length, int kind);
+// client-table mode); 1 when it succeeded.  echo (or null) receives the echo
+// line, under which the replies stand once this returns.
+int IssueClientCommand(CslConsole* ctx, const char* text, int length, int kind, CslLine** echo = nullptr);
 // Enters client-table mode with a binary or JSON table ("*" the default table);
 // 1 when entered.
 int cslCCDTMode(CslConsole* ctx, int json, const char* fileName);

@@ -63,7 +63,7 @@ CslLine* cmdIssueForeachCommand(CslConsole* ctx, const char* text) {
     return nullptr;
   }
   CslLine* echo = nullptr;
-  if (!cslIssueMQCommand(ctx, text, 0, CSL_KIND_MQSC, 0, 0, 0, nullptr, &echo) || !echo) return nullptr;
+  if (!cslIssueListingCommand(ctx, text, &echo) || !echo) return nullptr;
   {
     // The loop reads the replies under this line: it stays until they are read.
     CslScreenGuard guard(ctx);

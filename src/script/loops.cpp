@@ -280,10 +280,6 @@ CmdFlow cmdExecuteForeach(CslConsole* ctx, ScriptCommand* s) {
   cmdEchoCmd(ctx, s);
   std::string command;
   if (!foreachCommand(ctx, s, command) || !isListingCommand(ctx, s, command)) return leaveLoop(ctx, s, false);
-  if (ctx->local.ccdtMode) {
-    cmdRuntimeError(ctx, s->text, "foreach over a client channel table is not available in this build");
-    return leaveLoop(ctx, s, false);
-  }
   CslLine* request = cmdIssueForeachCommand(ctx, command.c_str());
   std::vector<ResponseCopy> responses;
   if (request) {

@@ -174,6 +174,11 @@ bool statement(CslConsole* ctx, const char* text, const char* token, int length)
 
 }  // namespace
 
+int cslIssueListingCommand(CslConsole* ctx, const char* text, CslLine** echo) {
+  if (ctx->local.ccdtMode) return IssueClientCommand(ctx, text, -1, CSL_KIND_MQSC, echo);
+  return cslIssueMQCommand(ctx, text, 0, CSL_KIND_MQSC, 0, 0, 0, nullptr, echo);
+}
+
 uint32_t cslNewRequest(CslConsole* ctx) {
   uint32_t number = ctx->dispatch.issued.fetch_add(1) + 1;
   ctx->display.currentRequest = static_cast<int32_t>(number);

@@ -259,3 +259,7 @@ int cslIssueMQCommand(CslConsole* ctx, const char* text, int, int, int, int, int
   *echo = request;
   return 1;
 }
+
+int cslIssueListingCommand(CslConsole* ctx, const char* text, CslLine** echo) {
+  return cslIssueMQCommand(ctx, text, 0, 0, 0, 0, 0, nullptr, echo);
+}
