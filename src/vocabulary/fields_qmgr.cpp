@@ -125,8 +125,8 @@ const MqscValue ValsImgLogLength[] = {
 };
 
 const MqscValue ValsImgSched[] = {
-    mqscValue(MQMEDIMGSCH_MANUAL, "Manual", "MANUAL"),
-    mqscValue(MQMEDIMGSCH_AUTO, "Automatic", "AUTO"),
+    mqscValue(MQMEDIMGSCHED_MANUAL, "Manual", "MANUAL"),
+    mqscValue(MQMEDIMGSCHED_AUTO, "Automatic", "AUTO"),
     MQSC_VALUES_END,
 };
 

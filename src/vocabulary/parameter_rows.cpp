@@ -244,7 +244,7 @@ const MQValueName kParameterRows[] = {
   PROW(MQIA_AMQP_CAPABILITY, "AMQP capability", ValMQCAP),
   PROW(MQIA_AUTHENTICATION_METHOD, "Authentication method", ValMQAUTHENTICATE),
   ROW(MQIA_KEY_REUSE_COUNT, "Key reuse count"),
-  PROW(MQIA_MEDIA_IMAGE_SCHEDULING, "Media image scheduling", ValMQMEDIMGSCH),
+  PROW(MQIA_MEDIA_IMAGE_SCHEDULING, "Media image scheduling", ValMQMEDIMGSCHED),
   ROW(MQIA_MEDIA_IMAGE_INTERVAL, "Media image interval"),
   ROW(MQIA_MEDIA_IMAGE_LOG_LENGTH, "Media image log length"),
   PROW(MQIA_MEDIA_IMAGE_RECOVER_OBJ, "Media image recover obj", ValMQIMGRCOV),
