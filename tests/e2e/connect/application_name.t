@@ -8,5 +8,6 @@ Connected to 'QM1'
 APPLTAG(Kesta Software TAMLO)
 === absent
 APPLTAG(tamlo)
+=== stderr
 === status
 0

@@ -16,5 +16,6 @@ MQSC Command summary - Issued: 1 Success: 1 Fail: 0
 === absent
 APPLTAG(Kesta Software TAMLO)
 failed
+=== stderr
 === status
 0

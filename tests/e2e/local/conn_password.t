@@ -8,5 +8,6 @@
 Password prompt not supported for non-stdin file
 [hh:mm:ss] =conn qm(NOSUCHQM) user(someone) pwd(*)
 Connect to 'NOSUCHQM' failed
+=== stderr
 === status
 128

@@ -16,5 +16,6 @@ Not currently connected.
 CONN() HCONN(-1,-1) TID(1,0) 
 === absent
 dis qmgr
+=== stderr
 === status
 128

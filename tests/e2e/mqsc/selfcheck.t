@@ -18,5 +18,6 @@ MQSC Command summary - Issued: 35 Success: 35 Fail: 0
 Unhandled attribute
 CHLTYPE(SVRCONN)
 QMNAME(QM1)
+=== stderr
 === status
 0

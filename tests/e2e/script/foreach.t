@@ -19,5 +19,6 @@ print "responses", _numEach
 2 APP.TWO 1 13 []
 responses 2
 MQSC Command summary - Issued: 3 Success: 3 Fail: 0 
+=== stderr
 === status
 0
