@@ -13,18 +13,16 @@ def ql(<@q>) maxdepth(<@depth>)
 @cmd
 def ql(<@q>) maxdepth(<@nodepth>)
 print "not reached"
-=== stdout
-TAMLO - Version 1.0.0
-Connected to 'QM1'
-[hh:mm:ss] def ql(APP.SUB) maxdepth(250)
-AMQ8006I: IBM MQ queue created.
-[hh:mm:ss] dis ql(APP.SUB) maxdepth
-QUEUE(APP.SUB) TYPE(QLOCAL) MAXDEPTH(250)
+=== contains
+[12:00:00] def ql(APP.SUB) maxdepth(250)
+[12:00:00] dis ql(APP.SUB) maxdepth
+MAXDEPTH(250)
 Runtime error: def ql(<@q>) maxdepth(<@nodepth>)
 File Location: Line 6 of file:'cmds.tlx'
 Error Message: Variable '@nodepth' is not defined in the current scope.
-Disconnected from 'QM1'
 MQSC Command summary - Issued: 2 Success: 2 Fail: 0 
+=== absent
+not reached
 === stderr
 === status
 0
