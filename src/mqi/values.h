@@ -673,6 +673,22 @@ constexpr int32_t MQLDAPC_INACTIVE  = 0;
 constexpr int32_t MQLDAPC_CONNECTED = 1;
 constexpr int32_t MQLDAPC_ERROR     = 2;
 
+// Authority event scope
+constexpr int32_t MQAUSC_FAILURES  = 0;
+constexpr int32_t MQAUSC_ALLCONNS  = 1;
+constexpr int32_t MQAUSC_ALLCHECKS = 2;
+
+// OpenTelemetry propagation control and tracing
+constexpr int32_t MQOTEL_PCTL_QMGR       = 0;
+constexpr int32_t MQOTEL_PCTL_MANUAL     = 1;
+constexpr int32_t MQOTEL_PCTL_AUTO       = 2;
+constexpr int32_t MQOTEL_PCTL_AS_PARENT  = 3;
+constexpr int32_t MQOTEL_TRACE_QMGR      = 0;
+constexpr int32_t MQOTEL_TRACE_OFF       = 1;
+constexpr int32_t MQOTEL_TRACE_ON        = 2;
+constexpr int32_t MQOTEL_TRACE_NONE      = 3;
+constexpr int32_t MQOTEL_TRACE_AS_PARENT = 4;
+
 // Media image scheduling
 constexpr int32_t MQMEDIMGSCHED_MANUAL = 0;
 constexpr int32_t MQMEDIMGSCHED_AUTO   = 1;

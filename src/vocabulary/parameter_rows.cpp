@@ -252,6 +252,9 @@ const MQValueName kParameterRows[] = {
   PROW(MQIA_ADVANCED_CAPABILITY, "Advanced capability", ValMQCAP),
   ROW(MQIA_MAX_Q_FILE_SIZE, "Maximum queue file size"),
   ROW(MQIA_STREAM_QUEUE_QOS, "Stream queue qos"),
+  ROW(MQIA_AUTHOREV_SCOPE, "Authority event scope"),
+  ROW(MQIA_OTEL_TRACE, "OpenTelemetry trace"),
+  ROW(MQIA_OTEL_PROPAGATION_CONTROL, "OpenTelemetry propagation control"),
   // Character attributes of objects
   ROW(MQCA_APPL_ID, "Application ID"),
   ROW(MQCA_BASE_OBJECT_NAME, "Base object name"),
@@ -334,6 +337,8 @@ const MQValueName kParameterRows[] = {
   ROW(MQCA_STDERR_DESTINATION, "Stderr destination"),
   ROW(MQCA_TPIPE_NAME, "Tpipe name"),
   ROW(MQCA_PASS_TICKET_APPL, "Pass ticket application"),
+  ROW(MQCA_AUTO_REORG_START_TIME, "Auto reorganization start time"),
+  ROW(MQCA_AUTO_REORG_CATALOG, "Auto reorganization catalog"),
   ROW(MQCA_TOPIC_NAME, "Topic name"),
   ROW(MQCA_TOPIC_DESC, "Topic description"),
   ROW(MQCA_TOPIC_STRING, "Topic string"),
