@@ -11,7 +11,7 @@ lines before the first section are comments ("#") or blank.
   === stdout          the expected standard output, whole
   === contains        lines that must each appear in standard output, for output
                       whose order the program does not fix (instead of stdout)
-  === absent          lines that must not appear in standard output
+  === absent          lines that must not appear in standard output (with contains)
   === stderr          the expected standard error, whole (empty section: nothing)
   === status          the expected exit status
   === expect-file <path>  the expected content of a file after the run
