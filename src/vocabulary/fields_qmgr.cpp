@@ -35,6 +35,13 @@ const MqscValue ValsAdoptType[] = {
 };
 
 // Capabilities the queue manager reports (ADVCAP, SPLCAP).
+const MqscValue ValsAuthEvScope[] = {
+    mqscValue(MQAUSC_FAILURES, "Failures", "FAILURES"),
+    mqscValue(MQAUSC_ALLCONNS, "All connections", "ALLCONNS"),
+    mqscValue(MQAUSC_ALLCHECKS, "All checks", "ALLCHECKS"),
+    MQSC_VALUES_END,
+};
+
 const MqscValue ValsCapability[] = {
     mqscValue(MQCAP_SUPPORTED, "Enabled", "ENABLED"),
     mqscValue(MQCAP_NOT_SUPPORTED, "Disabled", "DISABLED"),
@@ -125,8 +132,8 @@ const MqscValue ValsImgLogLength[] = {
 };
 
 const MqscValue ValsImgSched[] = {
-    mqscValue(MQMEDIMGSCH_MANUAL, "Manual", "MANUAL"),
-    mqscValue(MQMEDIMGSCH_AUTO, "Automatic", "AUTO"),
+    mqscValue(MQMEDIMGSCHED_MANUAL, "Manual", "MANUAL"),
+    mqscValue(MQMEDIMGSCHED_AUTO, "Automatic", "AUTO"),
     MQSC_VALUES_END,
 };
 
@@ -350,7 +357,7 @@ MqscField QmgrFields[] = {
     mqscField(ANY, "d", "", "s", "ALTDATE", nullptr, nullptr, TIME),
     mqscField(ANY, "d", "", "s", "ALTTIME", nullptr, nullptr, TIME),
     mqscField(DIST, "d", "", "i", "AMQPCAP", ValsCapYesNo),
-    mqscField(DIST, "d A*", "", "s", "AUTHEVSC"),
+    mqscField(DIST, "d A*", "", "i", "AUTHEVSC", ValsAuthEvScope),
     mqscField(ANY, "d A*", "", "i", "AUTHOREV", ValsEvents),
     mqscField(ZOS, "d A*", "", "i", "BRIDGEEV", ValsEvents),
     mqscField(ANY, "d A*", "", "i", "CCSID"),

@@ -114,6 +114,20 @@ const MqscValue ValsNpmClass[] = {
     MQSC_VALUES_END,
 };
 
+const MqscValue ValsOtelPctl[] = {
+    mqscValue(MQOTEL_PCTL_QMGR, "Qmgr", "QMGR"),
+    mqscValue(MQOTEL_PCTL_MANUAL, "Manual", "MANUAL"),
+    mqscValue(MQOTEL_PCTL_AUTO, "Automatic", "AUTO"),
+    MQSC_VALUES_END,
+};
+
+const MqscValue ValsOtelTrac[] = {
+    mqscValue(MQOTEL_TRACE_QMGR, "Qmgr", "QMGR"),
+    mqscValue(MQOTEL_TRACE_OFF, "Off", "OFF"),
+    mqscValue(MQOTEL_TRACE_ON, "On", "ON"),
+    MQSC_VALUES_END,
+};
+
 const MqscValue ValsPropCtl[] = {
     mqscValue(MQPROP_ALL, "All", "ALL"),
     mqscValue(MQPROP_COMPATIBILITY, "Compatible", "COMPAT"),
@@ -257,8 +271,8 @@ MqscField QueueFields[] = {
     mqscField(ANY, "d D A", "q l m", "s", "NOTRIGGER"),
     mqscField(DIST600, "d D*A*", "q l m", "i", "NPMCLASS", ValsNpmClass),
     mqscField(ANY, "d", "q l", "i", "OPPROCS"),
-    mqscField(V943, "d D*A*", "q l m", "s", "OTELPCTL"),
-    mqscField(V943, "d D*A*", "q l m", "s", "OTELTRAC"),
+    mqscField(V943, "d D*A*", "q l m", "i", "OTELPCTL", ValsOtelPctl),
+    mqscField(V943, "d D*A*", "q l m", "i", "OTELTRAC", ValsOtelTrac),
     mqscField(ANY, "d D*A*", "q l m", "s", "PROCESS", nullptr, PROCESS),
     mqscField(V700, "d D*A*", "q l m a", "i", "PROPCTL", ValsPropCtl),
     mqscField(ZOS, "d+", "q l m", "i", "PSID"),

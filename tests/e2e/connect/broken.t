@@ -23,5 +23,6 @@ Not currently connected.
 [hh:mm:ss] =show conns
 CONN(QM1) HCONN(-1,-1) TID(0,0) Disconnecting
 MQSC Command summary - Issued: 1 Success: 1 Fail: 0 
+=== stderr
 === status
 129

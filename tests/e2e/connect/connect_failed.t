@@ -31,5 +31,6 @@ Connected to 'QM1'
 QMNAME(QM1)
 Disconnected from 'QM1'
 MQSC Command summary - Issued: 1 Success: 1 Fail: 0 
+=== stderr
 === status
 128

@@ -40,5 +40,6 @@ CONN(QM2) HCONN(16777219,16777220) TID(3,4)
 Disconnected from 'QM1'
 Disconnected from 'QM2'
 MQSC Command summary - Issued: 1 Success: 1 Fail: 0 
+=== stderr
 === status
 0

@@ -43,5 +43,6 @@ Connect to 'QM1' failed. RC(2035) Not authorized
 [hh:mm:ss] =conn qm(QM1) user(bob) pwd(wrong)
 Connect to 'QM1' failed. RC(2035) Not authorized
 MQSC Command summary - Issued: 2 Success: 2 Fail: 0 
+=== stderr
 === status
 128

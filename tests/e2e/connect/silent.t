@@ -24,5 +24,7 @@ Timed out waiting for response
 CONN(QM1) HCONN(16777217,16777218) TID(1,0) 
 Still waiting for response to command level query
 MQSC Command summary - Issued: 1 Success: 0 Fail: 0 
+=== stderr
+Still waiting for response to command level query
 === status
 64

@@ -30,5 +30,7 @@ respwait setting changed
 QMNAME(QM1)
 Disconnected from 'QM1'
 MQSC Command summary - Issued: 2 Success: 2 Fail: 0 
+=== stderr
+Previous command has not completed yet
 === status
 0

@@ -55,5 +55,6 @@ Sort index 3 passed to sort function() beyond bounds of array @t.
 Array @m has elements with different number of subscripts.
 done
 MQSC Command summary - Issued: 0 Success: 0 Fail: 0 
+=== stderr
 === status
 64

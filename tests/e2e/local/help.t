@@ -133,5 +133,6 @@ where <parms> are:
   cmd(<value>) - The command the synonym stands for; without it the synonym is
                  deleted
 MQSC Command summary - Issued: 0 Success: 0 Fail: 0 
+=== stderr
 === status
 64

@@ -9,12 +9,16 @@
 dis qmgr
 dis ql(*)
 =show conns
-=== contains
-Connect to 'NOSUCHQM' failed
+=== stdout
+TAMLO - Version 1.0.0
+[hh:mm:ss] =set cmdhist(10)
+cmdhist setting changed
+Connect to 'NOSUCHQM' failed. RC(2058) Queue manager name error
 [hh:mm:ss] dis ql(*)
 Not currently connected.
+[hh:mm:ss] =show conns
 CONN() HCONN(-1,-1) TID(1,0) 
-=== absent
-dis qmgr
+MQSC Command summary - Issued: 0 Success: 0 Fail: 0 
+=== stderr
 === status
 128

@@ -46,5 +46,6 @@ Not currently connected.
 [hh:mm:ss] s6
 Not currently connected.
 MQSC Command summary - Issued: 0 Success: 0 Fail: 0 
+=== stderr
 === status
 64

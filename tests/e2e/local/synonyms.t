@@ -45,5 +45,6 @@ Not currently connected.
 [hh:mm:ss] =syn(9a) cmd(=set)
 Name '9a' can not start with a number
 MQSC Command summary - Issued: 0 Success: 0 Fail: 0 
+=== stderr
 === status
 64

@@ -13,5 +13,6 @@ Line 3 of file 'cmds.tlx'
 endif
 'endif' not expected outside of an if statement
 MQSC Command summary - Issued: 0 Success: 0 Fail: 0 
+=== stderr
 === status
 64

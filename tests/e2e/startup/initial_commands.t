@@ -11,5 +11,6 @@ Not currently connected.
 [12:00:00] dis b
 Not currently connected.
 MQSC Command summary - Issued: 0 Success: 0 Fail: 0 
+=== stderr
 === status
 64

@@ -23,5 +23,6 @@ Not currently connected.
 Not currently connected.
 [12:00:00] end
 MQSC Command summary - Issued: 0 Success: 0 Fail: 0 
+=== stderr
 === status
 64

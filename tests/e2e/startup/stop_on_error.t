@@ -10,5 +10,6 @@ TAMLO - Version 1.0.0
 Not currently connected.
 Command file processing terminated due to error
 MQSC Command summary - Issued: 0 Success: 0 Fail: 0 
+=== stderr
 === status
 64

@@ -11,5 +11,6 @@ ted.
 MQSC Command summary
  - Issued: 0 Success
 : 0 Fail: 0 
+=== stderr
 === status
 64

@@ -99,19 +99,26 @@ TEST(FilterTest, SourceQueueManagerIsThePseudoAttributeQsgqm) {
 }
 
 TEST(FilterTest, DamagedValuesAreReadAsWellAsPossible) {
-  const char* objects[] = {
-      "AMQ8409I: x\n   QUEUE(A   CURDEPTH(5",
-      "AMQ8409I: x\n   QUEUE('A) CURDEPTH(5)",
-      "AMQ8409I: x\n   CURDEPTH(abc) QUEUE(A)",
-      "AMQ8409I: x\n   CURDEPTH(99999999999999999999999)",
-      "CURDEPTH(",
+  // Each damaged reply has one right answer: what can still be read is used;
+  // what cannot (no value, or no integer for an integer attribute) is missing,
+  // and a missing attribute does not pass.
+  struct Case {
+    const char* object;
+    int expected;
+  } cases[] = {
+      {"AMQ8409I: x\n   QUEUE(A   CURDEPTH(5", 1},              // unclosed value, then the attribute
+      {"AMQ8409I: x\n   CURDEPTH(abc) QUEUE(A)", 0},           // not a number
+      {"AMQ8409I: x\n   CURDEPTH(abc)", 0},
+      {"AMQ8409I: x\n   CURDEPTH(99999999999999999999999)", 0},  // no integer holds it
+      {"AMQ8409I: x\n   CURDEPTH(0)", 0},
+      {"AMQ8409I: x\n   CURDEPTH(7", 1},                        // unclosed at the end
+      {"AMQ8409I: x\n   CURDEPTH()", 0},
+      {"CURDEPTH(", 0},                                          // no value at all
+      {"", 0},
   };
-  for (const char* o : objects) {
-    int rc = passes("dis ql(*) =WHERE(CURDEPTH > 1)", o);
-    EXPECT_TRUE(rc == 0 || rc == 1) << o;
+  for (const Case& c : cases) {
+    EXPECT_EQ(passes("dis ql(*) =WHERE(CURDEPTH > 1)", c.object), c.expected) << c.object;
   }
-  EXPECT_EQ(passes("dis ql(*) =WHERE(CURDEPTH > 1)", "AMQ8409I: x\n   QUEUE(A   CURDEPTH(5"), 1);
-  EXPECT_EQ(passes("dis ql(*) =WHERE(CURDEPTH > 1)", "AMQ8409I: x\n   CURDEPTH(abc)"), 0);
 }
 
 }  // namespace
