@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "auxiliary/versioncheck.h"
 #include "channeltables/releases.h"
 #include "common/text.h"
 #include "console/lineout.h"
@@ -105,8 +106,7 @@ int cslDoRepeatCommand(CslConsole* ctx, const char* text, int, CslParsedCommand*
 }
 
 int DoVersionCheck(CslConsole* ctx, const char*, int, CslParsedCommand*) {
-  cslLocalError(ctx, "Checking for a later version is not available in this build");
-  return 0;
+  return CheckForLaterVersion(ctx, 1);
 }
 
 int cslDoCCDTCommand(CslConsole* ctx, const char*, int, CslParsedCommand* parsed) {

@@ -10,10 +10,3 @@ int cslCCDTMode(CslConsole* ctx, int, const char*) {
              -1, CSL_LT_ERROR, CSL_CURRENT_GROUP);
   return 0;
 }
-
-int AccessVaskConfig(const char* fileName, char* errorText, size_t errorSize) {
-  std::snprintf(errorText, errorSize,
-                "Can not read Vask configuration file '%s': not available in this build\n",
-                fileName);
-  return 0;
-}

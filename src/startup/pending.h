@@ -7,5 +7,3 @@ struct CslConsole;
 
 // Client-table mode ("-j", "-n"); 1 when entered.
 int cslCCDTMode(CslConsole* ctx, int json, const char* fileName);
-// Import of the companion configuration file ("-g"); 0 with errorText on failure.
-int AccessVaskConfig(const char* fileName, char* errorText, size_t errorSize);
