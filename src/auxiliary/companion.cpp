@@ -176,10 +176,10 @@ void finishChannel(CompanionQm& e) {
   cd.SendUserDataPtr = cd.SendExitsDefined ? e.sendData : nullptr;
   cd.ReceiveExitPtr = cd.ReceiveExitsDefined ? e.receiveExits : nullptr;
   cd.ReceiveUserDataPtr = cd.ReceiveExitsDefined ? e.receiveData : nullptr;
-  if (!e.peerName.empty()) {
-    cd.SSLPeerNamePtr = const_cast<char*>(e.peerName.c_str());
-    cd.SSLPeerNameLength = static_cast<MQLONG>(e.peerName.size());
-  }
+  // A later section may clear the peer name an earlier one set.
+  bool peer = !e.peerName.empty();
+  cd.SSLPeerNamePtr = peer ? const_cast<char*>(e.peerName.c_str()) : nullptr;
+  cd.SSLPeerNameLength = peer ? static_cast<MQLONG>(e.peerName.size()) : 0;
 }
 
 // "CLN:" settings up to the next section name or the end of the text.

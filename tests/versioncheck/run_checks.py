@@ -27,11 +27,15 @@ MONTHS = ["January", "February", "March", "April", "May", "June", "July", "Augus
 def identity(tamlo):
     """The program's version and build date, as its usage text shows them."""
     proc = subprocess.run([tamlo, "-?"], capture_output=True, text=True, timeout=30)
-    found = re.search(r"\[ V(\S+) Build:(\d{4})-(\d\d)-(\d\d) ", proc.stderr)
-    if not found:
+    iso = re.search(r"\[ V(\S+) Build:(\d{4})-(\d\d)-(\d\d) ", proc.stderr)
+    if iso:
+        version, year, month, day = iso.groups()
+        return version, int(year), int(month), int(day)
+    named = re.search(r"\[ V(\S+) Build:([A-Z][a-z]{2}) +(\d+) (\d{4}) ", proc.stderr)
+    if not named:
         raise SystemExit("no version in the usage text:\n" + proc.stderr)
-    version, year, month, day = found.groups()
-    return version, int(year), int(month), int(day)
+    version, month, day, year = named.groups()
+    return version, int(year), [m[:3] for m in MONTHS].index(month) + 1, int(day)
 
 
 def page(version, date):

@@ -170,6 +170,10 @@ TEST(Companion, DamagedFilesNeverFail) {
     }
   }
   EXPECT_EQ(parse("QM: \"\" client QM: R").size(), 1u) << "an entry without a name is skipped";
+  CompanionList cleared = parse("QM: Q CLN: 3547 = \"CN=a\" UI: x CLN: 3547 = \"\"");
+  ASSERT_EQ(cleared.size(), 1u);
+  EXPECT_EQ(cleared[0]->cd.SSLPeerNamePtr, nullptr) << "a peer name cleared later is gone";
+  EXPECT_EQ(cleared[0]->cd.SSLPeerNameLength, 0);
 }
 
 TEST(Companion, FileIsFoundAndReportedWhenMissing) {
