@@ -67,11 +67,13 @@ void remember(CslConsole* ctx, const VersionCompare& c) {
   ctx->config.changed = 1;
 }
 
-// An interactive run saves at once; a file-mode run keeps the values for its
-// own save ("-S"), since saving now would store the plain-output values that
-// file mode forces for the run.
-void save(CslConsole* ctx) {
-  if (ctx->run.fileMode) return;
+// An interactive run saves at once when the check runs on the main thread.
+// The background check leaves the save to the end of the run, because a save
+// walks the command history and synonyms that the main thread changes without
+// a lock.  A file-mode run keeps the values for its own save ("-S"): saving now
+// would store the plain-output values that file mode forces for the run.
+void save(CslConsole* ctx, bool background) {
+  if (ctx->run.fileMode || background) return;
   char message[CSL_ERRTEXT_SIZE];
   if (!cslSaveConfig(ctx, message, sizeof message)) {
     cslAddLine(ctx, nullptr, nullptr, message, -1, CSL_LT_ERROR, CSL_CURRENT_GROUP);
@@ -84,6 +86,7 @@ bool worthShowing(CslConsole* ctx, const VersionCompare& c, int report) {
   return !c.versionsEqual || ctx->set.vercheck != kVercheckVersion;
 }
 
+// One check; cancel is given by the background thread (null on the main thread).
 int runCheck(CslConsole* ctx, int explicitCheck, const std::atomic<bool>* cancel) {
   VersionCompare c{};
   SetProgramIdentity(&c, TAMLO_VERSION, TAMLO_BUILD_DATE);
@@ -95,7 +98,7 @@ int runCheck(CslConsole* ctx, int explicitCheck, const std::atomic<bool>* cancel
   int report = 0;
   SetCompareText(&c, &report);
   remember(ctx, c);
-  save(ctx);
+  save(ctx, cancel != nullptr);
   if (explicitCheck || worthShowing(ctx, c, report)) {
     cslAddLine(ctx, nullptr, nullptr, c.message, -1, CSL_LT_INFO, CSL_CURRENT_GROUP);
   }

@@ -17,7 +17,8 @@ inline constexpr const char* DefaultVersionPage = "http://www.tamlo.example/down
 int CheckForLaterVersion(CslConsole* ctx, int explicitCheck);
 
 // Starts the background check: after two minutes, when `vercheck` is not "no"
-// and the last successful check is a day old or more.  1 when started.
+// and the last successful check is a day old or more; what it learns is saved
+// with the configuration at the end of the run.  1 when started.
 int StartVersionCheckThread(CslConsole* ctx);
 // Ends the background check (waking it from its wait, cancelling a fetch under
 // way) and waits for its thread; nothing when none was started.
