@@ -112,9 +112,24 @@ std::string hostOf(const std::string& url) {
   return url.substr(start, end - start);
 }
 
-// The reason of a failed transfer, in the program's words.
-void failureReason(CURL* curl, CURLcode code, const Transfer& t, const std::string& url,
-                   char* reason, size_t size) {
+// Failures told by a fixed text.
+struct FixedReason {
+  CURLcode code;
+  const char* text;
+};
+constexpr FixedReason kFixedReasons[] = {
+    {CURLE_OUT_OF_MEMORY, "Not enough storage available"},
+    {CURLE_ABORTED_BY_CALLBACK, "Cancelled"},
+    {CURLE_UNSUPPORTED_PROTOCOL, "Invalid HTTP response received"},
+    {CURLE_WEIRD_SERVER_REPLY, "Invalid HTTP response received"},
+    {CURLE_GOT_NOTHING, "Invalid HTTP response received"},
+    {CURLE_PARTIAL_FILE, "Invalid HTTP response received"},
+    {CURLE_BAD_CONTENT_ENCODING, "Invalid HTTP response received"},
+};
+
+// Failures that name the address or a system error number; false for others.
+bool formattedReason(CURL* curl, CURLcode code, const std::string& url, char* reason,
+                     size_t size) {
   long osError = 0;
   curl_easy_getinfo(curl, CURLINFO_OS_ERRNO, &osError);
   curl_off_t connected = 0;
@@ -122,46 +137,43 @@ void failureReason(CURL* curl, CURLcode code, const Transfer& t, const std::stri
   switch (code) {
     case CURLE_URL_MALFORMAT:
       std::snprintf(reason, size, "Urecognised URL format '%s'", url.c_str());
-      return;
+      return true;
     case CURLE_COULDNT_RESOLVE_HOST:
     case CURLE_COULDNT_RESOLVE_PROXY:
       std::snprintf(reason, size, "Can not resolve host '%s'", hostOf(url).c_str());
-      return;
+      return true;
     case CURLE_COULDNT_CONNECT:
       std::snprintf(reason, size, "Can not connect to server RC(%ld)", osError);
-      return;
-    case CURLE_OPERATION_TIMEDOUT:
+      return true;
+    case CURLE_OPERATION_TIMEDOUT:  // silent for the time-out, before or after connecting
       std::snprintf(reason, size, connected ? "recv() returned RC(%d)"
                                             : "Can not connect to server RC(%d)", ETIMEDOUT);
-      return;
+      return true;
     case CURLE_SEND_ERROR:
       std::snprintf(reason, size, "send() returned RC(%ld)", osError);
-      return;
+      return true;
     case CURLE_RECV_ERROR:
       std::snprintf(reason, size, "recv() returned RC(%ld)", osError);
-      return;
-    case CURLE_OUT_OF_MEMORY:
-      std::snprintf(reason, size, "Not enough storage available");
-      return;
-    case CURLE_WRITE_ERROR:
-      if (t.tooLarge) {
-        std::snprintf(reason, size, "Web page larger than %zu bytes", WEB_PAGE_LIMIT);
-        return;
-      }
-      break;
-    case CURLE_ABORTED_BY_CALLBACK:
-      std::snprintf(reason, size, "Cancelled");
-      return;
-    case CURLE_UNSUPPORTED_PROTOCOL:
-    case CURLE_WEIRD_SERVER_REPLY:
-    case CURLE_GOT_NOTHING:
-    case CURLE_PARTIAL_FILE:
-    case CURLE_BAD_CONTENT_ENCODING:
-      std::snprintf(reason, size, "Invalid HTTP response received");
-      return;
+      return true;
     default:
-      break;
+      return false;
   }
+}
+
+// The reason of a failed transfer, in the program's words.
+void failureReason(CURL* curl, CURLcode code, const Transfer& t, const std::string& url,
+                   char* reason, size_t size) {
+  if (code == CURLE_WRITE_ERROR && t.tooLarge) {
+    std::snprintf(reason, size, "Web page larger than %zu bytes", WEB_PAGE_LIMIT);
+    return;
+  }
+  for (const FixedReason& r : kFixedReasons) {
+    if (r.code == code) {
+      std::snprintf(reason, size, "%s", r.text);
+      return;
+    }
+  }
+  if (formattedReason(curl, code, url, reason, size)) return;
   std::snprintf(reason, size, "%s", curl_easy_strerror(code));
 }
 
