@@ -1074,6 +1074,7 @@ constexpr int32_t MQIACH_CHANNEL_SUMMARY_ATTRS   = 1642;
 constexpr int32_t MQIACH_PROTOCOL                = 1643;
 constexpr int32_t MQIACH_AMQP_KEEP_ALIVE         = 1644;
 constexpr int32_t MQIACH_SECURITY_PROTOCOL       = 1645;
+constexpr int32_t MQIACH_SPL_PROTECTION          = 1646;
 
 // Character parameters of channels
 constexpr int32_t MQCACH_CHANNEL_NAME         = 3501;

@@ -61,6 +61,7 @@ bool wanted(const CslSettings* set, const ConfigKey& k) {
   if (k.after && set->vercheckTime == 0) return false;
   if (k.kind == CFG_TIME) return *reinterpret_cast<const int64_t*>(base + k.offset) != 0;
   if (k.kind == CFG_TEXT && k.after) return base[k.offset] != '\0';
+  if (k.kind == CFG_TEXT && k.omitWhen) return std::strcmp(base + k.offset, k.omitWhen) != 0;
   return true;
 }
 

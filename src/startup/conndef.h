@@ -33,6 +33,7 @@ struct ConnectionParms {
   char cmdQ[CSL_QMNAME_SIZE];
   int32_t client;
   int32_t channelDefined;             // cd was set explicitly
+  int32_t zos;                        // a z/OS queue manager ("mvs" in the companion file)
   MQCD cd;
   char ccdtUrl[CSL_CCDTURL_SIZE];
   char* user;                         // owned texts (tag "PARM"), or null

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "channeltables/clientcommands.h"
+#include "auxiliary/versioncheck.h"
 #include "channeltables/releases.h"
 #include "common/text.h"
 #include "console/lineout.h"
@@ -12,7 +13,6 @@
 #include "console/screenstate.h"
 #include "startup/console.h"
 #include "startup/localcmd.h"
-#include "startup/pending.h"
 #include "startup/settings.h"
 #include "startup/synonyms.h"
 
@@ -106,8 +106,7 @@ int cslDoRepeatCommand(CslConsole* ctx, const char* text, int, CslParsedCommand*
 }
 
 int DoVersionCheck(CslConsole* ctx, const char*, int, CslParsedCommand*) {
-  cslLocalError(ctx, "Checking for a later version is not available in this build");
-  return 0;
+  return CheckForLaterVersion(ctx, 1);
 }
 
 int cslDoCCDTCommand(CslConsole* ctx, const char*, int, CslParsedCommand* parsed) {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "auxiliary/versioncheck.h"
 #include "common/text.h"
 #include "console/linestore.h"
 #include "console/screenstate.h"
@@ -197,6 +198,7 @@ void cslSetDefaultSettings(CslSettings* set) {
     set->bg[i] = ColourDefaults[1][i];
   }
   std::snprintf(set->prompt, sizeof set->prompt, "%s", DefaultPrompt);
+  std::snprintf(set->verurl, sizeof set->verurl, "%s", DefaultVersionPage);
 }
 
 void cslCheckSettings(CslSettings* set) {

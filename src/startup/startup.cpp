@@ -9,6 +9,8 @@
 #include <cstring>
 
 #include "channeltables/clientcommands.h"
+#include "auxiliary/companion.h"
+#include "auxiliary/versioncheck.h"
 #include "common/buildinfo.h"
 #include "common/memory.h"
 #include "common/timeutil.h"
@@ -19,7 +21,6 @@
 #include "startup/console.h"
 #include "startup/dispatch.h"
 #include "startup/options.h"
-#include "startup/pending.h"
 #include "startup/summary.h"
 #include "vocabulary/mqsc_lookup.h"
 
@@ -64,7 +65,7 @@ int readOptions(int argc, char** argv) {
   if (o.vaskFile) {
     char message[CSL_PATH_SIZE + 100];
     if (!AccessVaskConfig(o.vaskFile, message, sizeof message)) {
-      std::fputs(message, stderr);
+      std::fprintf(stderr, "%s\n", message);
       return CSL_OPTION_ERROR;
     }
   }
@@ -180,6 +181,7 @@ void runLoop(CslConsole* ctx) {
 // Until the full-screen console exists an interactive run reads standard
 // input line by line, with a prompt.
 void runInteractive(CslConsole* ctx) {
+  StartVersionCheckThread(ctx);
   runInitialCommands(ctx);
   gMainContext.read = cmdReadFile;
   gMainContext.file = stdin;
@@ -229,6 +231,7 @@ void runFile(CslConsole* ctx) {
 }
 
 int exitSequence(CslConsole* ctx) {
+  StopVersionCheckThread();
   // The replies still coming to the last commands are shown before the end.
   cslWaitForReplies(ctx);
   if (CapActive()) CapSave();
