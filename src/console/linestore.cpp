@@ -11,6 +11,7 @@
 #include "console/notices.h"
 #include "console/screenstate.h"
 #include "startup/console.h"
+#include "startup/summary.h"
 
 namespace {
 
@@ -170,6 +171,8 @@ CslLine* cslAddLineScn(CslConsole* ctx, int section, CslLine* owner, CslLine* af
   s.rows += line->rows;
   if (section == CSL_SCN_OUTPUT) {
     if (type & (CSL_LT_ERROR | CSL_LT_LOCALERR)) ctx->run.consoleFlags |= CSL_CF_ERROR_SHOWN;
+    // An "=" command that reports an error did not do its job.
+    if (type & CSL_LT_LOCALERR) cslNoteFailure(ctx);
     if (s.rows > ctx->set.history) cslRemoveLines(ctx, section, ctx->set.history, 0);
     dropScrolledFillers(ctx);
   }

@@ -8,6 +8,7 @@
 #include "startup/console.h"
 #include "startup/dispatch.h"
 #include "startup/startup.h"
+#include "startup/summary.h"
 
 namespace {
 
@@ -41,12 +42,14 @@ void cmdIssueStatement(CslConsole* ctx, ScriptCommand* s) {
   CslScriptState& st = ctx->script;
   ScriptCommand* previous = st.issuing;
   st.issuing = s;
-  uint32_t shown = ctx->run.consoleFlags & CSL_CF_ERROR_SHOWN;
-  ctx->run.consoleFlags &= ~CSL_CF_ERROR_SHOWN;
+  uint32_t failures = ctx->run.failures.load();
   if (st.commandHook) st.commandHook(ctx, s->text);
   else cslIssueCommand(ctx, s->text);
-  bool failed = (ctx->run.consoleFlags & CSL_CF_ERROR_SHOWN) != 0;
-  ctx->run.consoleFlags |= shown;
+  bool stopping = stoppingContext(ctx) != nullptr;
+  // Stopping on a failure needs the command's outcome: its replies are waited
+  // for, and a command still without an answer after that has failed.
+  if (stopping) cslWaitForReplies(ctx);
+  bool failed = ctx->run.failures.load() != failures || (stopping && cslUnanswered(ctx) != 0);
   st.issuing = previous;
   st.lastCmdOk = failed ? 0 : 1;
   cslFlushFileMode(ctx, CSL_SCN_OUTPUT, 0);

@@ -17,6 +17,7 @@
 #include "startup/console.h"
 #include "startup/echo.h"
 #include "startup/scriptlink.h"
+#include "startup/summary.h"
 #include "startup/synonyms.h"
 #include "vocabulary/mqsc_lookup.h"
 
@@ -48,6 +49,7 @@ int issueMQSC(CslConsole* ctx, const char* text) {
     cslNewRequest(ctx);
     cslEchoCommand(ctx, text, -1, 0);
     errorLine(ctx, "Client channel table commands are not available in this build");
+    cslNoteFailure(ctx);
     return 0;
   }
   return cslIssueMQCommand(ctx, text, 0, CSL_KIND_MQSC, 0, 0, 0, nullptr, nullptr);

@@ -31,4 +31,4 @@ Runtime error: print "both", system("true", CONST.SYNC + CONST.ASYNC)
 Error Message: The second parameter to function system() cannot specify both SYNC and ASYNC.
 MQSC Command summary - Issued: 0 Success: 0 Fail: 0 
 === status
-64
+131

@@ -46,4 +46,4 @@ Please enter a number for 'depth'
 Not currently connected.
 MQSC Command summary - Issued: 0 Success: 0 Fail: 0 
 === status
-64
+131

@@ -27,4 +27,4 @@ MQSC Command summary - Issued: 0 Success: 0 Fail: 0
 Unknown value 'maybe' for 'emptydsp'
 [hh:mm:ss] =count summary(failnz)
 === status
-64
+131

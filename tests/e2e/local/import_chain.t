@@ -31,4 +31,4 @@ cmdhist setting changed
 cmdhist setting changed
 MQSC Command summary - Issued: 0 Success: 0 Fail: 0 
 === status
-64
+131

@@ -37,4 +37,4 @@ cmdhist setting changed
 Can not open output file 'nodir/copy.txt'
 MQSC Command summary - Issued: 0 Success: 0 Fail: 0 
 === status
-64
+131

@@ -42,4 +42,4 @@ Please enter a value for 'colwidth' between 5 and 200
 colwidth setting changed
 MQSC Command summary - Issued: 0 Success: 0 Fail: 0 
 === status
-64
+131

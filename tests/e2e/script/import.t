@@ -28,4 +28,4 @@ imported from: Line 4 of file:'cmds.tlx'
 Error Message: Variable '@nothing' is not defined in the current scope.
 MQSC Command summary - Issued: 0 Success: 0 Fail: 0 
 === status
-64
+131

@@ -14,4 +14,4 @@ endif
 'endif' not expected outside of an if statement
 MQSC Command summary - Issued: 0 Success: 0 Fail: 0 
 === status
-64
+131

@@ -24,4 +24,4 @@ MQSC Command summary - Issued: 2 Success: 2 Fail: 0
 === absent
 not reached
 === status
-0
+65
