@@ -12,6 +12,7 @@
 #include "common/memory.h"
 #include "common/timeutil.h"
 #include "common/trace.h"
+#include "script/print.h"
 #include "startup/bootstrap.h"
 #include "startup/capture.h"
 #include "startup/console.h"
@@ -251,6 +252,7 @@ void saveAtExit(CslConsole* ctx) {
 int exitSequence(CslConsole* ctx) {
   // The replies still coming to the last commands are shown before the end.
   cslWaitForReplies(ctx);
+  cslFlushPrintArea(ctx);
   if (CapActive()) CapSave();
   cslFlushFileMode(ctx, CSL_SCN_OUTPUT, 1);
   cslDeleteAllConnectionDef(ctx);
