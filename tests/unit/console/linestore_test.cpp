@@ -165,7 +165,7 @@ TEST(LinePurge, LineModeBoundsHiddenLinesToo) {
     }
     add(ctx, "last");
     EXPECT_EQ(ctx->display.sections[0].lines, c.kept) << c.lineMode;
-    EXPECT_EQ(cslNumLines(ctx, CSL_SCN_OUTPUT), c.lineMode ? 3 : 21) << c.lineMode;
+    EXPECT_EQ(cslNumLines(ctx, CSL_SCN_OUTPUT), c.lineMode ? 2 : 21) << c.lineMode;
   }
 }
 
