@@ -141,6 +141,10 @@ bool awaitsFlush(CslConsole* ctx, int section) {
   return ctx->display.sections[section].flushed == nullptr;
 }
 
+// Lines kept in line mode per row of the history limit: an object's raw reply
+// line beside its formatted line.
+constexpr int32_t kLinesPerRow = 2;
+
 // Deletes the oldest lines until no more than keep rows (with byLines: lines)
 // are left; unless forced it stops at a line still needed.
 void purge(CslConsole* ctx, int section, int keep, bool byLines, bool force) {
@@ -192,10 +196,10 @@ CslLine* cslAddLineScn(CslConsole* ctx, int section, CslLine* owner, CslLine* af
     if (type & CSL_LT_LOCALERR) cslNoteFailure(ctx);
     if (s.rows > ctx->set.history) {
       cslRemoveLines(ctx, section, ctx->set.history, 0);
-    } else if (cslLineMode(ctx) && s.lines > ctx->set.history) {
+    } else if (cslLineMode(ctx) && s.lines > kLinesPerRow * ctx->set.history) {
       // Nothing scrolls back in line mode: the hidden lines (raw replies) that
       // rows do not count are bounded too, so a long run's memory stays flat.
-      purge(ctx, section, ctx->set.history, true, false);
+      purge(ctx, section, kLinesPerRow * ctx->set.history, true, false);
     }
     dropScrolledFillers(ctx);
   }

@@ -144,13 +144,14 @@ TEST(LinePurge, LineModeKeepsLinesNotYetWritten) {
 }
 
 // Hidden lines (raw replies) have no rows; in line mode, where nothing scrolls
-// back, they are bounded by the history limit too, written lines first; the
-// full-screen console keeps them as long as the rows of their requests.
+// back, they are bounded too (two lines per row of the history limit, as an
+// object has a raw and a formatted line), written lines first; the full-screen
+// console keeps them as long as the rows of their requests.
 TEST(LinePurge, LineModeBoundsHiddenLinesToo) {
   struct Case {
     bool lineMode;
     int kept;
-  } cases[] = {{true, 100}, {false, 1021}};
+  } cases[] = {{true, 200}, {false, 1021}};
   for (const Case& c : cases) {
     TestConsole t;
     CslConsole* ctx = t.ctx;
@@ -165,7 +166,7 @@ TEST(LinePurge, LineModeBoundsHiddenLinesToo) {
     }
     add(ctx, "last");
     EXPECT_EQ(ctx->display.sections[0].lines, c.kept) << c.lineMode;
-    EXPECT_EQ(cslNumLines(ctx, CSL_SCN_OUTPUT), c.lineMode ? 2 : 21) << c.lineMode;
+    EXPECT_EQ(cslNumLines(ctx, CSL_SCN_OUTPUT), c.lineMode ? 4 : 21) << c.lineMode;
   }
 }
 
