@@ -25,5 +25,6 @@ Timed out waiting for response
 CONN(QM1) HCONN(16777217,16777218) TID(1,0) 
 Disconnected from 'QM1'
 MQSC Command summary - Issued: 1 Success: 0 Fail: 1 
+=== stderr
 === status
 131

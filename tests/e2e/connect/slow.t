@@ -31,5 +31,6 @@ respwait setting changed
 QMNAME(QM1)
 Disconnected from 'QM1'
 MQSC Command summary - Issued: 3 Success: 2 Fail: 1 
+=== stderr
 === status
 65
