@@ -17,6 +17,7 @@
 #include "startup/console.h"
 #include "startup/password.h"
 #include "startup/settings.h"
+#include "startup/summary.h"
 #include "vocabulary/cmdlevel.h"
 
 namespace {
@@ -176,6 +177,7 @@ bool queryCommandLevel(Connect& c) {
   if (c.def->commandLevel == 0) mqtQueryCommandLevel(c.ctx, c.def, MQCFH_VERSION_1);
   if (c.def->commandLevel != 0) return true;
   mqtError(c.ctx, c.request, "Can not query Queue Manager '%s' command level", c.def->administered);
+  cslNoteFailure(c.ctx);  // the connection can take no command
   return false;
 }
 

@@ -1,6 +1,7 @@
 // Texts parsed while the program runs: command sets (synonyms, "-C", expression
 // statements), command substitution, and imported command files; and the
 // discarding and freeing of parsed statements.
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -57,12 +58,40 @@ bool placeMarkers(CslConsole* ctx, ScriptCommand* after, ScriptCommand* begin, S
   return true;
 }
 
+// Statements that insert statements (expression statements, command
+// substitution, synonyms, EVAL, imports) form chains; a chain that feeds itself
+// would run for ever, so it stops at this depth.
+constexpr int32_t kMaxInsertDepth = 1000;
+
+// False (a run-time error naming the statement that repeats) when the running
+// statement is already that deep in a chain of insertions.
+bool insertAllowed(CslConsole* ctx, const ScriptCommand* running) {
+  if (!running || running->insertDepth < kMaxInsertDepth) return true;
+  char message[200];
+  std::snprintf(message, sizeof message,
+                "Inserted statements are nested more than %d deep: '%.80s' repeats", kMaxInsertDepth,
+                running->text);
+  cmdRuntimeError(ctx, running->text, message);
+  return false;
+}
+
+// The statements between the markers are one step deeper than the one that
+// inserted them.
+void markInserted(ScriptCommand* begin, const ScriptCommand* running) {
+  int32_t depth = running ? running->insertDepth + 1 : 1;
+  for (ScriptCommand* p = begin; p; p = p->next) {
+    p->insertDepth = depth;
+    if (p == begin->partner.statement) break;
+  }
+}
+
 // Parses text as a command set through a context of its own.
 int parseSet(CslConsole* ctx, int insert, int addEmpty, const char* text, bool substituted) {
   CslScriptState& st = ctx->script;
   int length = static_cast<int>(std::strlen(text));
   if (st.executing > 0 && st.current) insert = 1;
   if (!st.current) insert = 0;
+  if (insert && !insertAllowed(ctx, st.current)) return 0;
   if (length >= CMD_JOINED_SIZE) {
     cmdShowError(ctx, "The command set is longer than 51199 characters and was not run");
     return 0;
@@ -104,6 +133,7 @@ int parseSet(CslConsole* ctx, int insert, int addEmpty, const char* text, bool s
       if (end) {
         begin->partner.statement = end;
         end->partner.statement = begin;
+        markInserted(begin, current);
       } else {
         forgetRange(ctx, begin, set.insertion);
       }
@@ -216,6 +246,11 @@ int cmdCheckCommandSubstitution(CslConsole* ctx, const char* text, int* ok) {
 int cmdImportFile(CslConsole* ctx, FILE* file, const char* fileName, const char* parms, int quiet,
                   int stopOnFailure, int saveHistory) {
   CslScriptState& st = ctx->script;
+  ScriptCommand* after = (st.executing || st.parsing) ? st.issuing : nullptr;
+  if (!insertAllowed(ctx, after)) {
+    if (file && file != stdin) std::fclose(file);
+    return 0;
+  }
   CmdImport* import = newImport(ctx, file, fileName, parms);
   ScriptCommand* begin = cmdNewCommand(CMD_IMPORTBEGIN, fileName, -1);
   ScriptCommand* end = cmdNewCommand(CMD_IMPORTEND, "", 0);
@@ -234,7 +269,6 @@ int cmdImportFile(CslConsole* ctx, FILE* file, const char* fileName, const char*
   if (quiet) rc.echo.input = 0;
   begin->import = import;
   begin->lineNumber = import->importLine;
-  ScriptCommand* after = (st.executing || st.parsing) ? st.issuing : nullptr;
   placeMarkers(ctx, after, begin, end);
   rc.insertion = begin;
   rc.outerParent = begin->parent;
@@ -250,6 +284,7 @@ int cmdImportFile(CslConsole* ctx, FILE* file, const char* fileName, const char*
     return 0;
   }
   if (after) after->flags |= CMD_F_IMPORTED;
+  markInserted(begin, after);
   runIfIdle(ctx);
   return 1;
 }

@@ -7,6 +7,7 @@
 #include "script/reader.h"
 #include "script/variables.h"
 #include "startup/console.h"
+#include "startup/summary.h"
 
 namespace {
 
@@ -43,7 +44,10 @@ CmdFlow checkState(CslConsole* ctx) {
   if (ctx->run.exitRequested || ctx->run.abandonInput) return CMD_STOP;
   if (st.errorFlag || st.parseError) {
     st.errorFlag = st.parseError = 0;
-    if (!cmdCallErrorFunction(ctx)) return CMD_STOP;
+    if (!cmdCallErrorFunction(ctx)) {
+      cslNoteFailure(ctx);  // the rest of the script does not run
+      return CMD_STOP;
+    }
     if (ctx->run.exitRequested) return CMD_STOP;
   }
   StackFrame* f = st.frame;

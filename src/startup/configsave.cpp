@@ -170,17 +170,19 @@ int cslSaveConfig(CslConsole* ctx, char* errorText, size_t errorSize) {
   }
   FILE* f = std::fopen(saveName, "w");
   if (!f) {
-    std::snprintf(errorText, errorSize, "Can not open file '%s'", saveName);
+    std::snprintf(errorText, errorSize, "Can not open file '%s' - %s", saveName, std::strerror(errno));
     return 0;
   }
   if (!writeFile(f, ctx)) {
+    int reason = errno;
     std::remove(saveName);
-    std::snprintf(errorText, errorSize, "Error writing to file '%s'", saveName);
+    std::snprintf(errorText, errorSize, "Error writing to file '%s' - %s", saveName, std::strerror(reason));
     return 0;
   }
   // rename replaces the old file in one step.
   if (std::rename(saveName, fileName) != 0) {
-    std::snprintf(errorText, errorSize, "Can not rename file '%s' to '%s'", saveName, fileName);
+    std::snprintf(errorText, errorSize, "Can not rename file '%s' to '%s' - %s", saveName, fileName,
+                  std::strerror(errno));
     return 0;
   }
   ctx->config.changed = 0;

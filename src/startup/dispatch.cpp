@@ -18,6 +18,7 @@
 #include "startup/console.h"
 #include "startup/echo.h"
 #include "startup/scriptlink.h"
+#include "startup/summary.h"
 #include "startup/synonyms.h"
 #include "vocabulary/mqsc_lookup.h"
 

@@ -10,6 +10,7 @@
 #include "startup/console.h"
 #include "startup/localcmd.h"
 #include "startup/settings.h"
+#include "startup/summary.h"
 #include "vocabulary/mqconst.h"
 
 namespace {
@@ -29,20 +30,10 @@ int sendToConnection(CslConsole* ctx, const char* text, int kind, int disconnect
   return cslIssueMQCommand(ctx, text, 0, kind, 0, disconnect, 0, user, echo);
 }
 
-void countResult(CslConsole* ctx, bool ok) {
-  cslSetStatus(ctx, ok ? CSL_ST_CMD_OK : CSL_ST_CMD_FAILED);
-  if (!ctx->local.countCmds) return;
-  if (ok) {
-    ctx->run.okCount++;
-  } else {
-    ctx->run.failCount++;
-  }
-}
-
 // One outcome of =clear, under the command's echo line, counted.
 void report(CslConsole* ctx, CslLine* echo, bool ok, const char* line) {
   cslAddLine(ctx, echo, nullptr, line, -1, ok ? CSL_LT_INFO : CSL_LT_ERROR, CSL_CURRENT_GROUP);
-  countResult(ctx, ok);
+  cslCountOutcome(ctx, ok, false, true);
 }
 
 // The text of an internal step of =clear: the command word replaced.

@@ -16,6 +16,7 @@
 #include "common/timeutil.h"
 #include "common/trace.h"
 #include "script/debugger.h"
+#include "script/print.h"
 #include "startup/bootstrap.h"
 #include "startup/capture.h"
 #include "startup/console.h"
@@ -45,6 +46,12 @@ void info(CslConsole* ctx, const char* text) {
 
 void error(CslConsole* ctx, const char* text) {
   cslAddLine(ctx, nullptr, nullptr, text, -1, CSL_LT_ERROR, CSL_CURRENT_GROUP);
+}
+
+// The command file, or part of it, did not run: a failure of the run.
+void fileFailed(CslConsole* ctx, const char* text) {
+  error(ctx, text);
+  cslNoteFailure(ctx);
 }
 
 // Columns of the terminal on standard output less one, or 80.
@@ -199,7 +206,7 @@ bool openInput(CslConsole* ctx) {
   if (!f) {
     char message[CSL_PATH_SIZE + 40];
     std::snprintf(message, sizeof message, "Can not open file '%.*s'", CSL_PATH_SIZE, name);
-    error(ctx, message);
+    fileFailed(ctx, message);
     return false;
   }
   std::snprintf(gMainContext.fileName, sizeof gMainContext.fileName, "%s", name);
@@ -211,10 +218,10 @@ void runFile(CslConsole* ctx) {
   if (!openInput(ctx)) return;
   if (gOptions.initialCommands) {
     runInitialCommands(ctx);
-    bool failed = (gMainContext.stopOnError && (ctx->run.consoleFlags & CSL_CF_ERROR_SHOWN)) ||
+    bool failed = (gMainContext.stopOnError && ctx->run.failures.load() != 0) ||
                   (ctx->run.consoleFlags & CSL_CF_CONNECT_FAILED);
     if (failed) {
-      error(ctx, "Command file processing terminated due to error");
+      if (!ctx->run.exitRequested) error(ctx, "Command file processing terminated due to error");
       return;
     }
     if (!gOptions.inputFile) gMainContext.stdinEnds = 1;
@@ -226,29 +233,42 @@ void runFile(CslConsole* ctx) {
     runLoop(ctx);
     return;
   }
-  if (!cmdParseFile(ctx) || ctx->run.abandonInput) return;
+  if (!cmdParseFile(ctx)) {
+    cslNoteFailure(ctx);  // nothing of the file ran
+    return;
+  }
+  if (ctx->run.abandonInput) return;
   cmdExecuteCommand(ctx);
+}
+
+// Saves the configuration at the end of the run; a failed save says why on
+// standard error and is a failure of the run.
+void saveAtExit(CslConsole* ctx) {
+  ctx->config.changed = 1;
+  char message[CSL_ERRTEXT_SIZE];
+  if (cslSaveConfig(ctx, message, sizeof message)) return;
+  std::fprintf(stderr, "%s\n", message);
+  cslNoteFailure(ctx);
 }
 
 int exitSequence(CslConsole* ctx) {
   StopVersionCheckThread();
   // The replies still coming to the last commands are shown before the end.
   cslWaitForReplies(ctx);
+  cslFlushPrintArea(ctx);
   if (CapActive()) CapSave();
   cslFlushFileMode(ctx, CSL_SCN_OUTPUT, 1);
-  int status = cslExitStatus(ctx);
   cslDeleteAllConnectionDef(ctx);
+  // No reply can come any more: a command still without one has failed.
+  cslSettleUnanswered(ctx);
   bool save = !ctx->run.fileMode || gOptions.forceSave;
   if (ctx->run.fileMode) {
     char summary[200];
     if (cslSetSummaryText(ctx, summary, sizeof summary, 0)) info(ctx, summary);
   }
-  if (save) {
-    ctx->config.changed = 1;
-    char message[CSL_ERRTEXT_SIZE];
-    if (!cslSaveConfig(ctx, message, sizeof message)) std::fprintf(stderr, "%s\n", message);
-  }
+  if (save) saveAtExit(ctx);
   cslFlushFileMode(ctx, CSL_SCN_OUTPUT, 1);
+  int status = cslExitStatus(ctx);
   cmdCloseContext(&gMainContext);
   cmdFreeScriptState(ctx);
   cslTerm(ctx);

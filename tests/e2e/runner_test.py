@@ -25,10 +25,10 @@ TAMLO - Version 1.0.0
 [hh:mm:ss] dis qmgr
 Not currently connected.
 day 2024-03-01 at 12.00.00
-MQSC Command summary - Issued: 0 Success: 0 Fail: 0 
+MQSC Command summary - Issued: 1 Success: 0 Fail: 1 
 === stderr
 === status
-64
+131
 """
 
 CASES = [
@@ -36,15 +36,15 @@ CASES = [
     ("a typo in a section name is an error",
      GOOD.replace("=== stdout", "=== stdot"), 2, "unknown section 'stdot'"),
     ("a wrong exit status fails",
-     GOOD.replace("=== status\n64", "=== status\n0"), 1, "exit status 64, expected 0"),
+     GOOD.replace("=== status\n131", "=== status\n0"), 1, "exit status 131, expected 0"),
     ("a case without a status section is an error",
-     GOOD.replace("=== status\n64\n", ""), 2, "no 'status' section"),
+     GOOD.replace("=== status\n131\n", ""), 2, "no 'status' section"),
     ("a case without a stderr section is an error",
      GOOD.replace("=== stderr\n", ""), 2, "no 'stderr' section"),
     ("a case without stdout or contains is an error",
      GOOD.replace("=== stdout\n", "=== absent\n"), 2, "no 'stdout' or 'contains'"),
     ("a section given twice is an error",
-     GOOD + "=== status\n64\n", 2, "section 'status' given twice"),
+     GOOD + "=== status\n131\n", 2, "section 'status' given twice"),
     ("a file section without its path is an error",
      "=== file\nx\n" + GOOD, 2, "section 'file' needs a path"),
     ("an empty stderr section asserts that nothing was written",

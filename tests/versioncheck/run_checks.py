@@ -178,8 +178,11 @@ def main():
         for url, line in cases:
             out, err, status = run(opts.tamlo, tmp, url)
             want = expected(version, url, line)
-            if (out, err, status) != (want, "", 64):
-                failures.append(f"{url}\n  expected: {want!r}, '', 64\n  actual:   {out!r}, {err!r}, {status}")
+            # A check that failed is a failed command (131); a check that ran
+            # leaves the run with nothing issued (64).
+            want_status = 131 if line.startswith("Error") else 64
+            if (out, err, status) != (want, "", want_status):
+                failures.append(f"{url}\n  expected: {want!r}, '', {want_status}\n  actual:   {out!r}, {err!r}, {status}")
 
         # The remembered values: stored by a successful check (saved with -S),
         # left as they were by a failed one.

@@ -58,4 +58,4 @@ Can not find file '{TMP}/nosuch.tab'
 MQSC Command summary - Issued: 6 Success: 6 Fail: 0 
 === stderr
 === status
-0
+65

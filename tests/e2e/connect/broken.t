@@ -22,7 +22,7 @@ Connection to Queue Manager has been broken
 Not currently connected.
 [hh:mm:ss] =show conns
 CONN(QM1) HCONN(-1,-1) TID(0,0) Disconnecting
-MQSC Command summary - Issued: 1 Success: 1 Fail: 0 
+MQSC Command summary - Issued: 2 Success: 1 Fail: 1 
 === stderr
 === status
 129

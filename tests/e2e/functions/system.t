@@ -32,4 +32,4 @@ Error Message: The second parameter to function system() cannot specify both SYN
 MQSC Command summary - Issued: 0 Success: 0 Fail: 0 
 === stderr
 === status
-64
+131

@@ -20,4 +20,4 @@ Error Message: Expected '(' to follow function WAIT at position 0
 MQSC Command summary - Issued: 0 Success: 0 Fail: 0 
 === stderr
 === status
-64
+131

@@ -47,4 +47,4 @@ Not currently connected.
 MQSC Command summary - Issued: 0 Success: 0 Fail: 0 
 === stderr
 === status
-64
+131

@@ -28,4 +28,4 @@ Unknown value 'maybe' for 'emptydsp'
 [hh:mm:ss] =count summary(failnz)
 === stderr
 === status
-64
+131

@@ -18,7 +18,7 @@ Connect to 'NOSUCHQM' failed. RC(2058) Queue manager name error
 Not currently connected.
 [hh:mm:ss] =show conns
 CONN() HCONN(-1,-1) TID(1,0) 
-MQSC Command summary - Issued: 0 Success: 0 Fail: 0 
+MQSC Command summary - Issued: 1 Success: 0 Fail: 1 
 === stderr
 === status
 128

@@ -36,4 +36,4 @@ cmdhist setting changed
 MQSC Command summary - Issued: 0 Success: 0 Fail: 0 
 === stderr
 === status
-64
+131

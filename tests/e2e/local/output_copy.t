@@ -38,4 +38,4 @@ Can not open output file 'nodir/copy.txt'
 MQSC Command summary - Issued: 0 Success: 0 Fail: 0 
 === stderr
 === status
-64
+131

@@ -32,4 +32,4 @@ Error Message: Variable '@b' is not defined in the current scope.
 MQSC Command summary - Issued: 0 Success: 0 Fail: 0 
 === stderr
 === status
-64
+131

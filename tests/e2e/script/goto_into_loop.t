@@ -17,4 +17,4 @@ op scope.
 MQSC Command summary - Issued: 0 Success: 0 Fail: 0 
 === stderr
 === status
-64
+131

@@ -29,4 +29,4 @@ Error Message: Variable '@nothing' is not defined in the current scope.
 MQSC Command summary - Issued: 0 Success: 0 Fail: 0 
 === stderr
 === status
-64
+131

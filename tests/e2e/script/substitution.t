@@ -25,4 +25,4 @@ MQSC Command summary - Issued: 2 Success: 2 Fail: 0
 not reached
 === stderr
 === status
-0
+65

@@ -6,4 +6,4 @@ Can not open file '{TMP}/nothing.tlx'
 MQSC Command summary - Issued: 0 Success: 0 Fail: 0 
 === stderr
 === status
-64
+131

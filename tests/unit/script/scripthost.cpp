@@ -245,8 +245,10 @@ void cslIssueCommand(CslConsole* ctx, const char* text) {
   // The script's own blocks: those of the fake line store, which keeps every
   // line, do not count.
   if (command == "mem") gHost->memoryBlocks.push_back(CSGetMemCounters().blocks - scripttest::gLines);
-  if (command.rfind("fail", 0) == 0)
+  if (command.rfind("fail", 0) == 0) {
     cslAddLine(ctx, nullptr, nullptr, ("failed: " + command).c_str(), -1, CSL_LT_ERROR, CSL_CURRENT_GROUP);
+    cslNoteFailure(ctx);
+  }
 }
 
 int cslIssueMQCommand(CslConsole* ctx, const char* text, int, int, int, int, int, void*, CslLine** echo) {

@@ -88,6 +88,11 @@ TEST(ConfigToken, ValuesAreQuotedUnlessPlain) {
 
 TEST(Config, DirectoryComesFromTamlocfgOrTheProgram) {
   char buffer[CSL_PATH_SIZE];
+  // Existing directories whose names hold a ".".
+  std::filesystem::path base = std::filesystem::temp_directory_path() / "tamlo.cfgdir.test";
+  std::filesystem::create_directories(base / "jo.smith");
+  std::string dotted = (base / "jo.smith").string();
+  std::string baseName = base.string();
   struct Case {
     const char* env;
     const char* dir;
@@ -98,12 +103,19 @@ TEST(Config, DirectoryComesFromTamlocfgOrTheProgram) {
       {"/tmp/cfg/file.txt", "/tmp/cfg"},
       {"local.cfg", ""},
       {"/", "/"},
+      {"/home/jo.smith/tamlo", "/home/jo.smith/tamlo"},
+      {"/srv/tamlo.d/cfg", "/srv/tamlo.d/cfg"},
+      {"/srv/tamlo.d/", "/srv/tamlo.d"},
+      {"/etc/tamlo/site.cfg", "/etc/tamlo"},
+      {dotted.c_str(), dotted.c_str()},
+      {baseName.c_str(), baseName.c_str()},
   };
   for (const Case& c : cases) {
     setenv("TAMLOCFG", c.env, 1);
     ASSERT_EQ(cslGetConfigDir(nullptr, buffer, sizeof buffer), 1) << c.env;
     EXPECT_STREQ(buffer, c.dir) << c.env;
   }
+  std::filesystem::remove_all(base);
   unsetenv("TAMLOCFG");
   ASSERT_EQ(cslGetConfigDir(nullptr, buffer, sizeof buffer), 1);
   EXPECT_EQ(std::string(buffer), std::filesystem::path(TAMLO_BINARY_DIR "/tests").string());
@@ -240,7 +252,7 @@ TEST(Config, ASaveThatCannotWriteLeavesTheOldFile) {
     ctx->config.changed = 1;
     char error[CSL_ERRTEXT_SIZE] = "";
     EXPECT_EQ(cslSaveConfig(ctx, error, sizeof error), 0);
-    EXPECT_EQ(std::string(error), "Can not open file '" + dir + "/tamlo.cfb'");
+    EXPECT_EQ(std::string(error), "Can not open file '" + dir + "/tamlo.cfb' - Is a directory");
     EXPECT_EQ(readFile(dir + "/tamlo.cfg"), "history=555\n");
     // Nothing is written while the configuration is not marked as changed.
     ctx->config.changed = 0;
@@ -274,7 +286,7 @@ TEST(Config, ASaveIntoAMissingDirectoryFails) {
   ctx->config.changed = 1;
   char error[CSL_ERRTEXT_SIZE] = "";
   EXPECT_EQ(cslSaveConfig(ctx, error, sizeof error), 0);
-  EXPECT_STREQ(error, "Can not open file '/no/such/place/tamlo.cfb'");
+  EXPECT_STREQ(error, "Can not open file '/no/such/place/tamlo.cfb' - No such file or directory");
   cslTerm(ctx);
 }
 
