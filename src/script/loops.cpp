@@ -293,9 +293,11 @@ CmdFlow cmdExecuteForeach(CslConsole* ctx, ScriptCommand* s) {
   }
   CmdResponse* enclosing = st.response;
   int32_t enclosingIndex = st.idxEach;
+  const MqscCommand* listing = cmdResponseCommand(ctx, command.c_str());
   CmdResponse current{};
   Passes done = runPasses(ctx, s, responses.size(), [&](size_t i, int index) {
-    current = CmdResponse{responses[i].text.data(), static_cast<int32_t>(responses[i].text.size()), ""};
+    current = CmdResponse{responses[i].text.data(), static_cast<int32_t>(responses[i].text.size()), "",
+                          listing};
     std::snprintf(current.qsgqm, sizeof current.qsgqm, "%s", responses[i].qsgqm.c_str());
     st.response = &current;
     st.idxEach = index;

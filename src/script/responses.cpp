@@ -10,6 +10,7 @@
 #include "script/lexer.h"
 #include "script/scan.h"
 #include "startup/console.h"
+#include "vocabulary/mqsc_lookup.h"
 
 namespace {
 
@@ -181,6 +182,45 @@ int cmdResponseAttribute(CslConsole* ctx, const Lexeme* variable, const char* na
   if (variable->qualifier != LEX_QUAL_NONE) value = indicatorPart(value, &valueLength, variable->qualifier);
   if (!isTextAttribute(name, length) && makeNumber(value, valueLength, result)) return 1;
   return copyValue(value, valueLength, result);
+}
+
+const MqscCommand* cmdResponseCommand(CslConsole* ctx, const char* text) {
+  const char* end = text + std::strlen(text);
+  const char* cursor = text;
+  const char* first = nullptr;
+  const char* second = nullptr;
+  int firstLength = 0, secondLength = 0;
+  getlexd(&cursor, end, LEX_STAR_IN_WORD, &first, &firstLength);
+  getlexd(&cursor, end, LEX_STAR_IN_WORD, &second, &secondLength);
+  if (!first) return nullptr;
+  // Every command level: only the attribute tables are wanted.
+  MqscScope scope{};
+  scope.mode = (ctx->local.ccdtMode ? MQSC_MODE_CLIENT : 0u) | (ctx->local.pyloMode ? MQSC_MODE_PYLO : 0u);
+  return mqscGetCommandByName(&scope, first, firstLength, second ? second : "", second ? secondLength : 0);
+}
+
+int cmdResponseEnumeration(CslConsole* ctx, const Lexeme* contextItem, const Lexeme* variable,
+                           Lexeme* result) {
+  const CmdResponse* response = ctx->script.response;
+  if (!response || !response->command || !contextItem || contextItem->type != LEX_VAR) return 0;
+  if (variable->count != 0 || variable->qualifier != LEX_QUAL_NONE) return 0;
+  const char* context = contextItem->pointer;
+  const char* name = variable->pointer;
+  if (*context == '@' || *context == '_' || *name == '@' || *name == '_') return 0;
+  int ambiguous = 0;
+  const MqscField* field = mqscFindField(response->command, context, lexLength(contextItem),
+                                         MQSC_FIND_NO_CLAUSES, &ambiguous);
+  if (!field || !field->values) return 0;
+  int length = lexLength(variable);
+  for (const MqscValue* v = field->values; v->text && *v->text; v++) {
+    const char* keyword = v->keyword && *v->keyword == '!' ? v->keyword + 1 : v->keyword;
+    if (keyword && static_cast<int>(std::strlen(keyword)) == length &&
+        memicmp(keyword, name, static_cast<size_t>(length)) == 0) {
+      lexSetString(result, keyword, length);
+      return 1;
+    }
+  }
+  return 0;
 }
 
 int cmdResponseHasAttributes(const char* text, int length) {

@@ -6,6 +6,7 @@
 
 #include "common/memory.h"
 #include "script/expinternal.h"
+#include "script/separators.h"
 
 namespace {
 
@@ -221,6 +222,14 @@ int misplacedParenthesis(ExpContext* ctx, const Lexeme* last, const Lexeme* pare
   return expError(ctx, 0, "An operator was expected after operand at position %d", at(ctx, paren));
 }
 
+// A comma between two numbers where no list is open: a thousands separator
+// out of place ("1,23,456"), not a parameter separator.
+bool misplacedSeparator(const Lexeme* before, const Lexeme* comma, const Lexeme* after) {
+  auto isNumber = [](const Lexeme* l) { return l && (l->type == LEX_INT || l->type == LEX_DBL); };
+  return prsThousandsSep == ',' && isNumber(before) && isNumber(after) &&
+         after->position == comma->position + 1;
+}
+
 // One operand run: up to the end of input, a "," (inside a call or subscript) or
 // the terminator.  *empty tells whether it held any token.
 RunEnd expPerformShunt(Shunter& s, char terminator, bool* empty) {
@@ -254,7 +263,11 @@ RunEnd expPerformShunt(Shunter& s, char terminator, bool* empty) {
     }
     if (code == EXP_COMMA) {
       if (!terminator) {
-        expError(ctx, 0, "Unexpected character '%s' found at position %d", op->name, at(ctx, next));
+        if (misplacedSeparator(lastOperand, next, ctx->inputHead)) {
+          expError(ctx, 0, "Thousands separator('%c') seems misplaced", prsThousandsSep);
+        } else {
+          expError(ctx, 0, "Unexpected character '%s' found at position %d", op->name, at(ctx, next));
+        }
         return RUN_FAILED;
       }
       if (expectOperand && !*empty) {

@@ -10,8 +10,8 @@
 =show conns
 === contains
 [hh:mm:ss] =show conns
-CONN() HCONN(-1,-1) TID(1,0) 
-CONN() HCONN(-1,-1) TID(2,0) 
+CONN(NOSUCHQM) HCONN(-1,-1) TID(1,0) Not connected
+CONN(NOSUCHQM) HCONN(-1,-1) TID(2,0) Not connected
 === absent
 TID(3,0)
 === status

@@ -9,7 +9,7 @@
 =show conns
 === contains
 No current connections
-CONN() HCONN(-1,-1) TID(1,0) 
+CONN(NOSUCHQM) HCONN(-1,-1) TID(1,0) Not connected
 === absent
 TID(2,0)
 === status

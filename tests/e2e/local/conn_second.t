@@ -7,8 +7,8 @@
 =conn qm(NOSUCHQM2)
 =show conns
 === contains
-CONN() HCONN(-1,-1) TID(2,0) 
-CONN() HCONN(-1,-1) TID(1,0) 
+CONN(NOSUCHQM2) HCONN(-1,-1) TID(2,0) Not connected
+CONN(NOSUCHQM) HCONN(-1,-1) TID(1,0) Not connected
 === absent
 TID(3,0)
 === status

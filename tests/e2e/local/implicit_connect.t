@@ -13,7 +13,7 @@ dis ql(*)
 Connect to 'NOSUCHQM' failed
 [hh:mm:ss] dis ql(*)
 Not currently connected.
-CONN() HCONN(-1,-1) TID(1,0) 
+CONN(NOSUCHQM) HCONN(-1,-1) TID(1,0) Not connected
 === absent
 dis qmgr
 === status

@@ -119,7 +119,13 @@ TEST_F(Expressions, ParseErrorsWithPositions) {
       {"0xZZ", "Invalid hex number '0x' at position 0"},
       {"0x'123'", "Invalid hex number '0x'123'' at position 0"},
       {"0x12345678901234567", "Invalid hex number '0x12345678901234567' at position 0"},
-      {"1 + 1,23", "Unexpected character ',' found at position 5"},
+      // A comma joined to numbers where no list is open is a misplaced
+      // thousands separator; with a blank it is an unexpected comma.
+      {"1 + 1,23", "Thousands separator(',') seems misplaced"},
+      {"1,23,456", "Thousands separator(',') seems misplaced"},
+      {"12,34 * 2", "Thousands separator(',') seems misplaced"},
+      {"1,2345", "Thousands separator(',') seems misplaced"},
+      {"@a,2", "Unexpected character ',' found at position 2"},
       {"2 + $", "Unrecognised token '$' at position 4"},
       {"10MB", "Unrecognised token '10MB' at position 0"},
       {"1 2", "An operator was expected after operand at position 2"},
