@@ -78,7 +78,7 @@ void Item(std::string& out, const Field& f, const char* name = nullptr) {
   } else {
     long long n = 0;
     bool number = f.numeric && ParseInt(f.value, &n);
-    Pad(out, f.value.empty() ? " " : f.value, number ? 10 : f.width, number);
+    Pad(out, f.value.empty() ? " " : ReplyValue(f.value), number ? 10 : f.width, number);
   }
   out += ')';
 }

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "common/memory.h"
 #include "common/text.h"
 #include "engine/attrtext.h"
 #include "engine/filters.h"
@@ -13,6 +14,7 @@
 #include "script/executor.h"
 #include "script/lexer.h"
 #include "script/operators.h"
+#include "script/replytext.h"
 #include "script/scan.h"
 #include "script/variables.h"
 #include "startup/console.h"
@@ -111,6 +113,25 @@ bool sourceValue(const MqtReplyObject& o, Lexeme* result) {
   return true;
 }
 
+// A text attribute: without its quotes; a quoted text with doubled quotes
+// becomes a copy in which they read as one.  0 when storage is short.
+bool stringValue(const char* value, int length, Lexeme* result) {
+  const char* inner;
+  int innerLength, doubled;
+  while (length > 0 && value[length - 1] == ' ') length--;
+  if (!prsReplyQuoted(value, length, &inner, &innerLength, &doubled) || !doubled) {
+    mqtUnquoteValue(&value, &length);
+    lexSetString(result, value, length);
+    return true;
+  }
+  auto* copy = static_cast<char*>(CSGetMem(static_cast<size_t>(innerLength) + 1, "ATTRVAL"));
+  if (!copy) return false;
+  int n = prsReplyUndouble(inner, innerLength, *value, copy);
+  copy[n] = '\0';
+  lexSetString(result, copy, n, LEX_PSTR);
+  return true;
+}
+
 int readAttribute(ExpContext* e, const Lexeme* variable, Lexeme* result) {
   const MqtReplyObject& o = filterOf(e)->request->current;
   char name[kNameRoom];
@@ -136,8 +157,7 @@ int readAttribute(ExpContext* e, const Lexeme* variable, Lexeme* result) {
   } else if (isListType(type)) {
     if (!cslParseList(value, length, result)) return expError(e, 0, "Can not allocate %d bytes", length);
   } else if (isStringType(type)) {
-    mqtUnquoteValue(&value, &length);
-    lexSetString(result, value, length);
+    if (!stringValue(value, length, result)) return expError(e, 0, "Can not allocate %d bytes", length);
   } else {
     lexSetInt(result, 0);
   }

@@ -314,7 +314,8 @@ int cmdParseOther(CslConsole* ctx, const char* text, int length, ScriptCommand**
   }
   // A name with brackets that is no function, keyword or synonym (whose
   // parameters come in brackets) is a call of a function not defined yet.
-  if (bracket && !cmdIsLanguageText(name, nameLength) && !cslFindSynonym(ctx, name, nameLength)) {
+  if (bracket && !cmdIsLanguageText(name, nameLength) && !cslFindSynonym(ctx, name, nameLength) &&
+      !cslSynonymDefinedAhead(ctx, name, nameLength)) {
     cmdAddError(ctx, "Unrecognised function '%.*s' used.", nameLength, name);
     return 1;
   }

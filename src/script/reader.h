@@ -67,6 +67,7 @@ struct ReadContext {
   int32_t stdinEnds;        // reaching standard input ends the input
   int32_t promptShown;      // interactive line mode: the prompt logic ran once
   int32_t overlong;         // the last physical line did not fit the line buffer
+  int32_t nulByte;          // the last physical line held a NUL byte
   int32_t importing;        // an imported file: its definitions wait for the end
   int32_t substituted;      // statements are the result of command substitution
   CmdFuncDraft* drafts;     // definitions made while this import is parsed

@@ -87,11 +87,25 @@ int operandsOf(const Lexeme* item) {
 void output(Shunter& s, Lexeme* item) {
   expAppend(&s.ctx->outputHead, &s.ctx->outputTail, item);
   int height = 0;
-  for (int n = operandsOf(item); n > 0 && !s.heights.empty(); n--) {
-    if (s.heights.back() > height) height = s.heights.back();
+  // The evaluator walks the left operand of a binary operator other than OR
+  // in a loop: a flat chain (1 + 2 + 3 ...) grows no higher.
+  const ExpOperator* op = opOf(item);
+  bool chain = op && !isFunction(op) && (op->flags & EXP_OP_BINARY) && op->code != EXP_OR &&
+               s.heights.size() >= 2;
+  if (chain) {
+    int right = s.heights.back();
     s.heights.pop_back();
+    int left = s.heights.back();
+    s.heights.pop_back();
+    height = left > right + 1 ? left : right + 1;
+  } else {
+    for (int n = operandsOf(item); n > 0 && !s.heights.empty(); n--) {
+      if (s.heights.back() > height) height = s.heights.back();
+      s.heights.pop_back();
+    }
+    ++height;
   }
-  s.heights.push_back(++height);
+  s.heights.push_back(height);
   if (height > EXP_MAX_NESTING && !s.tooDeep) {
     s.tooDeep = true;
     tooDeep(s.ctx);
@@ -270,7 +284,8 @@ RunEnd expPerformShunt(Shunter& s, char terminator, bool* empty) {
         }
         return RUN_FAILED;
       }
-      if (expectOperand && !*empty) {
+      // An empty item is as wrong first ("@a[,1]") as last ("@a[1,]").
+      if (expectOperand) {
         expError(ctx, 0, "An operand was expected before ',' at position %d", at(ctx, next));
         return RUN_FAILED;
       }
