@@ -197,6 +197,7 @@ bool readCommandLine(CslConsole* ctx, ReadContext* rc) {
     if (rc->saveHistory) cslSaveCommandHistory(ctx, text, length);
     rc->rest = text;
     rc->restEnd = text + length;
+    rc->lineStart = text;
     return true;
   }
 }
@@ -214,6 +215,7 @@ bool nextPiece(ReadContext* rc, const char** text, int* length) {
   const char* stop = prsFindCommandEnd(p, end);
   if (!stop) stop = end;
   *text = prsTrim(p, stop, length);
+  rc->pieceOffset = rc->lineStart && *text >= rc->lineStart ? static_cast<int32_t>(*text - rc->lineStart) : 0;
   const char* after = stop;
   while (after < end && (isBlank(*after) || *after == ';')) after++;
   rc->rest = after < end ? after : nullptr;

@@ -45,6 +45,8 @@ struct ReadContext {
   ReadContext* parent;      // the enclosing context (imports and command sets nest)
   CmdReadFunction read;
   const char* rest;         // the rest of the current line after a ";" (in joined)
+  const char* lineStart;    // the current line as shown with parse errors (in joined)
+  int32_t pieceOffset;      // where the piece being parsed starts in that line
   const char* restEnd;
   char fileName[CMD_FILENAME_SIZE];  // empty for the console and standard input
   FILE* file;

@@ -176,6 +176,27 @@ TEST(Reader, OverlongInputIsRefusedWithoutOverrun) {
   EXPECT_EQ(joined.output(), "The command starting on line 1 is longer than 51199 characters");
 }
 
+// A parse error is shown under its whole line, so its position counts from
+// the start of the line, whichever statement of the line it is in.
+TEST(Reader, ParseErrorPositionsPointIntoTheLineShown) {
+  struct Case {
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {"@b = 1 *", "An operand was expected after '*' at position 7"},
+      {"print 'a'; @b = 1 *", "An operand was expected after '*' at position 18"},
+      {"print 'a' ;  @b = 1 + ; print 'c'", "An operand was expected after '+' at position 20"},
+      {"if (1 +)\nendif", "An operand was expected after '+' at position 6"},
+      {"@a = 1; if (@a = 1) @b = (2\nendif", "The ')' to match the '(' at position 25 was not found"},
+  };
+  for (const Case& c : cases) {
+    Host h;
+    EXPECT_FALSE(h.runFile(c.text));
+    std::string out = h.output();
+    EXPECT_EQ(out.substr(out.rfind('\n') + 1), c.message) << c.text;
+  }
+}
+
 // A NUL byte would silently cut the line short: the line is refused by its own
 // number, however long or short it is and wherever the NUL stands.
 TEST(Reader, NulBytesAreNamedOnTheirLine) {
