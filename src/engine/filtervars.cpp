@@ -46,17 +46,8 @@ bool isListType(char type) { return type == 'l' || type == 'L'; }
 // The source queue manager of z/OS multi-scope replies, known to every command.
 bool isSourceName(const char* name, int length) { return length == 5 && memicmp(name, "QSGQM", 5) == 0; }
 
-// The named value whose keyword is the text (without regard to case).
 const MqscValue* namedValue(const MqscField* field, const char* text, int length) {
-  if (!field || !field->values) return nullptr;
-  for (const MqscValue* v = field->values; v->text && *v->text; v++) {
-    const char* keyword = v->keyword && *v->keyword == '!' ? v->keyword + 1 : v->keyword;
-    if (keyword && static_cast<int>(std::strlen(keyword)) == length &&
-        memicmp(keyword, text, static_cast<size_t>(length)) == 0) {
-      return v;
-    }
-  }
-  return nullptr;
+  return mqscNamedValue(field, text, length);
 }
 
 // A decimal number of a reply value (blanks and a sign allowed); 0 when the

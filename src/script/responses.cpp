@@ -207,15 +207,10 @@ int cmdResponseEnumeration(CslConsole* ctx, const Lexeme* contextItem, const Lex
                                          MQSC_FIND_NO_CLAUSES, &ambiguous);
   if (!field || !field->values) return 0;
   int length = lexLength(variable);
-  for (const MqscValue* v = field->values; v->text && *v->text; v++) {
-    const char* keyword = v->keyword && *v->keyword == '!' ? v->keyword + 1 : v->keyword;
-    if (keyword && static_cast<int>(std::strlen(keyword)) == length &&
-        memicmp(keyword, name, static_cast<size_t>(length)) == 0) {
-      lexSetString(result, keyword, length);
-      return 1;
-    }
-  }
-  return 0;
+  const MqscValue* v = mqscNamedValue(field, name, length);
+  if (!v) return 0;
+  lexSetString(result, *v->keyword == '!' ? v->keyword + 1 : v->keyword, length);
+  return 1;
 }
 
 int cmdResponseHasAttributes(const char* text, int length) {
