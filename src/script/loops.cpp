@@ -88,11 +88,12 @@ Passes runPasses(CslConsole* ctx, ScriptCommand* loop, size_t elements, Setup se
 }
 
 // The text between the brackets of a foreach or foritem header.
-std::string headerText(const ScriptCommand* s) {
+std::string headerText(const ScriptCommand* s, int* offset = nullptr) {
   const char* open = static_cast<const char*>(std::memchr(s->text, '(', static_cast<size_t>(s->length)));
   if (!open || s->length < 2) return std::string();
   int length = 0;
   const char* text = prsTrim(open + 1, s->text + s->length - 1, &length);
+  if (offset) *offset = static_cast<int>(text - s->text);
   return std::string(text, static_cast<size_t>(length));
 }
 
@@ -251,10 +252,12 @@ CmdFlow cmdExecuteWhile(CslConsole* ctx, ScriptCommand* s) {
 CmdFlow cmdExecuteForItem(CslConsole* ctx, ScriptCommand* s) {
   CslScriptState& st = ctx->script;
   cmdEchoCmd(ctx, s);
-  std::string header = headerText(s);
+  int offset = 0;
+  std::string header = headerText(s, &offset);
   char* error = nullptr;
+  // Error positions point into the statement shown with the error.
   char* list = substitute(ctx, s, header)
-                   ? cmdEvaluateText(ctx, header.c_str(), static_cast<int>(header.size()), 2, &error)
+                   ? cmdEvaluateTextAt(ctx, header.c_str(), static_cast<int>(header.size()), offset, 2, &error)
                    : nullptr;
   if (!list) {
     if (error) cmdRuntimeError(ctx, s->text, error);
@@ -289,9 +292,11 @@ CmdFlow cmdExecuteForeach(CslConsole* ctx, ScriptCommand* s) {
   }
   CmdResponse* enclosing = st.response;
   int32_t enclosingIndex = st.idxEach;
+  const MqscCommand* listing = cmdResponseCommand(ctx, command.c_str());
   CmdResponse current{};
   Passes done = runPasses(ctx, s, responses.size(), [&](size_t i, int index) {
-    current = CmdResponse{responses[i].text.data(), static_cast<int32_t>(responses[i].text.size()), ""};
+    current = CmdResponse{responses[i].text.data(), static_cast<int32_t>(responses[i].text.size()), "",
+                          listing};
     std::snprintf(current.qsgqm, sizeof current.qsgqm, "%s", responses[i].qsgqm.c_str());
     st.response = &current;
     st.idxEach = index;

@@ -45,6 +45,8 @@ struct ReadContext {
   ReadContext* parent;      // the enclosing context (imports and command sets nest)
   CmdReadFunction read;
   const char* rest;         // the rest of the current line after a ";" (in joined)
+  const char* lineStart;    // the current line as shown with parse errors (in joined)
+  int32_t pieceOffset;      // where the piece being parsed starts in that line
   const char* restEnd;
   char fileName[CMD_FILENAME_SIZE];  // empty for the console and standard input
   FILE* file;
@@ -67,6 +69,7 @@ struct ReadContext {
   int32_t stdinEnds;        // reaching standard input ends the input
   int32_t promptShown;      // interactive line mode: the prompt logic ran once
   int32_t overlong;         // the last physical line did not fit the line buffer
+  int32_t nulByte;          // the last physical line held a NUL byte
   int32_t importing;        // an imported file: its definitions wait for the end
   int32_t substituted;      // statements are the result of command substitution
   CmdFuncDraft* drafts;     // definitions made while this import is parsed

@@ -13,6 +13,7 @@ struct CslConsole;
 struct CslLine;
 struct ReadContext;
 struct CmdFuncDraft;
+struct MqscCommand;
 
 constexpr int CMD_NAME_SIZE = 32;         // 31 characters: functions, variables, labels
 constexpr int CMD_STATUS_SIZE = 101;      // the "Waiting for" status text
@@ -46,6 +47,7 @@ struct CmdResponse {
   char* text;        // owned copy
   int32_t length;
   char qsgqm[8];     // queue-sharing-group queue manager, or empty
+  const MqscCommand* command;  // the command that listed it (attribute tables), or null
 };
 
 struct CslScriptState {

@@ -256,7 +256,7 @@ int cslStatementVariableLookup(ExpContext* e, Lexeme* contextItem, Lexeme* varia
     checkModeValue(name, result);
     return 1;
   }
-  (void)contextItem;  // attribute enumeration belongs to reply filters
+  if (cmdResponseEnumeration(ctx, contextItem, variable, result)) return 1;
   if (cslLookupVariable(ctx, variable, name, length, result, cmdExpressionCopies(e))) return 1;
   char shown[200];
   expGetFullVariableName(name, length, shown, sizeof shown);

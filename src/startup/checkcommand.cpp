@@ -34,6 +34,12 @@ void refuse(const Request& r, const char* message) {
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
+// A thousands separator that is also a quote ("13'000"): one between digits
+// outside quotes is a separator.
+bool separatorQuote(const char* p, const char* from) {
+  return *p == prsThousandsSep && p > from && isDigit(p[-1]) && isDigit(p[1]);
+}
+
 // The ")" that ends the value starting at from (quotes and nested brackets
 // honoured), or null.
 char* valueEnd(char* from) {
@@ -42,6 +48,8 @@ char* valueEnd(char* from) {
   for (char* p = from; *p; p++) {
     if (quote) {
       if (*p == quote) quote = 0;
+    } else if (separatorQuote(p, from)) {
+      continue;
     } else if (*p == '\'' || *p == '"') {
       quote = *p;
     } else if (*p == '(') {

@@ -198,7 +198,8 @@ void cslIssueOneCommand(CslConsole* ctx, const char* text) {
     selfCheck(ctx);
     return;
   }
-  if (std::strchr(text, '<') && cslSubstituteCommand(ctx, text)) return;
+  // A synonym's command is substituted when the synonym runs, not when defined.
+  if (std::strchr(text, '<') && !cslIsSynonymCommand(text) && cslSubstituteCommand(ctx, text)) return;
   if (text[0] == '/') {
     notAvailable(ctx, text, "The find command is not available in this build");
     return;

@@ -389,7 +389,7 @@ MqscField SubFields[] = {
     mqscField(ANY, "d", "", "i", "SELTYPE", ValsSelType),
     mqscField(ANY, "d", "", "R", "SUB"),
     mqscField(ANY, "d*D*A*X*", "", "s", "SUBID"),
-    mqscField(ANY, "d D*", "", "i", "SUBLEVEL"),
+    mqscField(ANY, "d D*", "", "i", "SUBLEVEL", nullptr, nullptr, MQSC_FLD_IDENT),
     mqscField(ANY, "d D*", "", "i", "SUBSCOPE", ValsSubScope),
     mqscField(ANY, "d*", "", "i", "SUBTYPE", ValsSubType),
     mqscField(ANY, "d D*A*", "", "s", "SUBUSER"),

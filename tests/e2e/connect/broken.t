@@ -21,7 +21,7 @@ Connection to Queue Manager has been broken
 [hh:mm:ss] dis qmgr qmname
 Not currently connected.
 [hh:mm:ss] =show conns
-CONN(QM1) HCONN(-1,-1) TID(0,0) Disconnecting
+CONN(QM1) HCONN(-1,-1) TID(0,0) Disconnected
 MQSC Command summary - Issued: 2 Success: 1 Fail: 1 
 === stderr
 === status

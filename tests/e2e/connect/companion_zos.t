@@ -20,8 +20,8 @@ Connected to 'QMZ'
 [hh:mm:ss] dis qmgr qmname
 QMNAME(QMZ)
 [hh:mm:ss] dis qstatus(SYSTEM.COMMAND.INPUT) type(handle) appltag
-QUEUE(SYSTEM.COMMAND.INPUT) TYPE(HANDLE) APPLTAG(amqpcsea)
-QUEUE(SYSTEM.COMMAND.INPUT) TYPE(HANDLE) APPLTAG(Kesta Software TAMLO)
+QSTATUS(SYSTEM.COMMAND.INPUT) TYPE(HANDLE) APPLTAG(amqpcsea)
+QSTATUS(SYSTEM.COMMAND.INPUT) TYPE(HANDLE) APPLTAG(Kesta Software TAMLO)
 Disconnected from 'QMZ'
 MQSC Command summary - Issued: 2 Success: 2 Fail: 0 
 === stderr

@@ -16,7 +16,7 @@ Connect to 'NOSUCHQM' failed. RC(2058) Queue manager name error
 [hh:mm:ss] =conn qm(NOSUCHQM)
 Connect to 'NOSUCHQM' failed. RC(2058) Queue manager name error
 [hh:mm:ss] =show conns
-CONN() HCONN(-1,-1) TID(1,0) 
+CONN(NOSUCHQM) HCONN(-1,-1) TID(1,0) Not connected
 MQSC Command summary - Issued: 0 Success: 0 Fail: 0 
 === stderr
 === status

@@ -17,7 +17,7 @@ Connect to 'NOSUCHQM' failed. RC(2058) Queue manager name error
 [hh:mm:ss] dis ql(*)
 Not currently connected.
 [hh:mm:ss] =show conns
-CONN() HCONN(-1,-1) TID(1,0) 
+CONN(NOSUCHQM) HCONN(-1,-1) TID(1,0) Not connected
 MQSC Command summary - Issued: 1 Success: 0 Fail: 1 
 === stderr
 === status

@@ -98,6 +98,31 @@ TEST(FilterTest, SourceQueueManagerIsThePseudoAttributeQsgqm) {
   EXPECT_EQ(passes("DIS QL(*) CMDSCOPE(*) =WHERE(QSGQM = 'QZ2')", object), 0);
 }
 
+// runmqsc quotes a text whose brackets do not pair up: what stands inside the
+// quotes is part of the value, never another attribute.
+TEST(FilterTest, QuotedValuesHideWhatTheyHold) {
+  const std::string object =
+      "AMQ8409I: Display Queue details.\n   QUEUE(APP.Q1)   TYPE(QLOCAL)\n"
+      "   DESCR('x) MAXDEPTH(99')   MAXDEPTH(7)\n   TRIGDATA('it''s (')   CURDEPTH(3)";
+  struct Case {
+    const char* where;
+    int expected;
+  } cases[] = {
+      {"MAXDEPTH = 7", 1},
+      {"MAXDEPTH = 99", 0},
+      {"DESCR = 'x) MAXDEPTH(99'", 1},
+      {"TRIGDATA = \"it's (\"", 1},
+      {"CURDEPTH = 3", 1},
+      {"TYPE = QLOCAL", 1},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(passes(std::string("dis ql(*) =WHERE(") + c.where + ")", object), c.expected) << c.where;
+  }
+  // An attribute name inside a quoted value is not the attribute.
+  EXPECT_EQ(passes("dis ql(*) =WHERE(MAXDEPTH = 99)", "AMQ8409I: x\n   DESCR(' MAXDEPTH(99')"), 0);
+  EXPECT_EQ(passes("DIS QL(A*1) =WHERE(QUEUE = 'A1')", "AMQ8409I: x\n   DESCR('x QUEUE(A1)') QUEUE(B)"), 0);
+}
+
 TEST(FilterTest, DamagedValuesAreReadAsWellAsPossible) {
   // Each damaged reply has one right answer: what can still be read is used;
   // what cannot (no value, or no integer for an integer attribute) is missing,

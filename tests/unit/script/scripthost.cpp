@@ -227,6 +227,7 @@ void cslFlushFileMode(CslConsole*, int, int) {}
 int cslActiveResponseWaitTime(CslConsole*) { return 1; }
 int cslWaitForReplies(CslConsole*) { return 1; }  // the host has no threads
 const Synonym* cslFindSynonym(CslConsole*, const char*, int) { return nullptr; }
+int cslSynonymDefinedAhead(CslConsole*, const char*, int) { return 0; }
 ConnectionDef* cslCurrentConnection(CslConsole*) { return nullptr; }
 int cslConnected(const ConnectionDef*) { return 0; }
 void cslScreenLock(CslConsole*, int*) {}
