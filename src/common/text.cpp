@@ -202,3 +202,20 @@ int StrHex(const char* text, int maxDigits, void* out) {
   if (i < bytes) std::memset(o + i, 0, static_cast<size_t>(bytes - i));
   return rc;
 }
+
+const char* ValueCloseBracket(const char* p, const char* end) {
+  int depth = 1;
+  char quote = 0;
+  for (; p < end; p++) {
+    if (quote) {
+      if (*p == quote) quote = 0;
+    } else if (*p == '\'' || *p == '"') {
+      quote = *p;
+    } else if (*p == '(') {
+      depth++;
+    } else if (*p == ')' && --depth == 0) {
+      return p;
+    }
+  }
+  return nullptr;
+}

@@ -37,20 +37,7 @@ bool isBlank(char c) { return c == ' ' || c == '\t'; }
 // The ")" that ends the value starting at from (quotes and nested brackets
 // honoured), or null.
 char* valueEnd(char* from) {
-  int depth = 1;
-  char quote = 0;
-  for (char* p = from; *p; p++) {
-    if (quote) {
-      if (*p == quote) quote = 0;
-    } else if (*p == '\'' || *p == '"') {
-      quote = *p;
-    } else if (*p == '(') {
-      depth++;
-    } else if (*p == ')' && --depth == 0) {
-      return p;
-    }
-  }
-  return nullptr;
+  return const_cast<char*>(ValueCloseBracket(from, from + std::strlen(from)));
 }
 
 // Replaces [from, to) of the request text by with; false when the text would
