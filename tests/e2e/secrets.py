@@ -51,7 +51,7 @@ def main():
         env = dict(os.environ, TAMLOCFG=tmp, MQSIM_HOME=qmgrs, MQM_DLL_PATH=opts.mqsim,
                    MQIC_DLL_PATH=opts.mqsim, SECRET_PW=SECRET)
         env.pop("TAMLO_BOOTSTRAP", None)
-        proc = subprocess.run([opts.tamlo, "-x", "-S", "-T", os.path.join(tmp, "run.trc")],
+        proc = subprocess.run([opts.tamlo, "-x", "-S", "-T", "et!" + os.path.join(tmp, "run.trc")],
                               input=STDIN.encode(), cwd=tmp, env=env, capture_output=True,
                               timeout=120)
         out = proc.stdout.decode(errors="replace")

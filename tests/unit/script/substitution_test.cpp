@@ -38,6 +38,7 @@ std::vector<Hostile> hostileValues() {
       {"substitution", "<@w>"},
       {"statement", "@w = upper('hit')"},
       {"newline", "A\nprint upper('hit')"},
+      {"NUL", std::string("A\0;print upper('hit')", 21)},
       {"where clause", "*) =where(upper('hit') = upper('hit')"},
       {"function", "upper(upper('hit'))"},
       {"long", std::string(50000, 'Q') + "';print upper('hit')"},
@@ -64,8 +65,10 @@ TEST(Substitution, HostileValuesStayTextInTheirOneCommand) {
     std::string out = h.output();
     EXPECT_EQ(out.find("HIT"), std::string::npos) << out.substr(0, 300);
     ASSERT_GE(h.commands.size(), 1u);
+    // A value is text up to a NUL byte, which no command can hold.
+    std::string text = v.value.substr(0, v.value.find('\0'));
     // Inside an MQSC quoted string the quotes are doubled, as MQSC escapes them.
-    EXPECT_EQ(h.commands[0], "alter ql(COPY) descr('" + doubled(v.value) + "')");
+    EXPECT_EQ(h.commands[0], "alter ql(COPY) descr('" + doubled(text) + "')");
     bool hasClause = v.value.find("=where") != std::string::npos;
     if (hasClause) {
       // A value may not add a clause of the program's own that evaluates: the
@@ -74,7 +77,7 @@ TEST(Substitution, HostileValuesStayTextInTheirOneCommand) {
       EXPECT_NE(out.find("can not add a =WHERE"), std::string::npos) << out.substr(0, 300);
     } else {
       ASSERT_EQ(h.commands.size(), 2u);
-      EXPECT_EQ(h.commands[1], "dis ql(" + v.value + ")");
+      EXPECT_EQ(h.commands[1], "dis ql(" + text + ")");
       EXPECT_NE(out.find("next"), std::string::npos);
     }
   }
