@@ -20,6 +20,15 @@ bool isExpressionClause(const std::string& word) {
   return false;
 }
 
+const char* const kAddsClause = "A substituted value can not add a =WHERE, =SORT, =SORTD or =MAXRESP clause";
+
+// True when the value holds the keyword of such a clause anywhere.
+bool namesExpressionClause(const char* value) {
+  for (const char* clause : kExpressionClauses)
+    if (stristr(value, clause)) return true;
+  return false;
+}
+
 const char* skipBlanks(const char* p, const char* end) {
   while (p < end && (*p == ' ' || *p == '\t')) p++;
   return p;
@@ -105,6 +114,9 @@ bool SubstPlaces::putValue(const char* value, std::string& out, std::string& rea
   raw_.word.clear();  // a value ends the word before it
   if (local_) {
     out += value;
+  } else if (!raw_.inExpression() && !raw_.quote && namesExpressionClause(value)) {
+    reason = kAddsClause;
+    return false;
   } else if (!raw_.inExpression()) {
     // MQSC text: inside a quoted string a quote is doubled, as MQSC escapes it.
     for (const char* p = value; *p; p++) {
@@ -144,7 +156,7 @@ bool SubstPlaces::checkResult(const std::string& out, std::string& reason) const
   Scan result;
   for (const char* p = text; p < end; p++) result.feed(*p);
   if (result.clauses > raw_.clauses) {
-    reason = "A substituted value can not add a =WHERE, =SORT, =SORTD or =MAXRESP clause";
+    reason = kAddsClause;
     return false;
   }
   return true;

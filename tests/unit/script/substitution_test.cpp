@@ -40,6 +40,7 @@ std::vector<Hostile> hostileValues() {
       {"newline", "A\nprint upper('hit')"},
       {"NUL", std::string("A\0;print upper('hit')", 21)},
       {"where clause", "*) =where(upper('hit') = upper('hit')"},
+      {"where clause hiding the next", "*) =WHERE(upper('hit') = 'x') descr('"},
       {"function", "upper(upper('hit'))"},
       {"long", std::string(50000, 'Q') + "';print upper('hit')"},
   };
@@ -61,7 +62,7 @@ TEST(Substitution, HostileValuesStayTextInTheirOneCommand) {
     setValue(h, v.value);
     ASSERT_TRUE(h.runFile("@w = 'fine'\n"
                           "alter ql(COPY) descr('<@v>')\n"
-                          "dis ql(<@v>) ; print 'next'\n"));
+                          "dis ql(<@v>) =where(curdepth > 0) ; print 'next'\n"));
     std::string out = h.output();
     EXPECT_EQ(out.find("HIT"), std::string::npos) << out.substr(0, 300);
     ASSERT_GE(h.commands.size(), 1u);
@@ -69,7 +70,8 @@ TEST(Substitution, HostileValuesStayTextInTheirOneCommand) {
     std::string text = v.value.substr(0, v.value.find('\0'));
     // Inside an MQSC quoted string the quotes are doubled, as MQSC escapes them.
     EXPECT_EQ(h.commands[0], "alter ql(COPY) descr('" + doubled(text) + "')");
-    bool hasClause = v.value.find("=where") != std::string::npos;
+    bool hasClause = v.value.find("=where") != std::string::npos ||
+                     v.value.find("=WHERE") != std::string::npos;
     if (hasClause) {
       // A value may not add a clause of the program's own that evaluates: the
       // run-time error ends the file.
@@ -77,7 +79,7 @@ TEST(Substitution, HostileValuesStayTextInTheirOneCommand) {
       EXPECT_NE(out.find("can not add a =WHERE"), std::string::npos) << out.substr(0, 300);
     } else {
       ASSERT_EQ(h.commands.size(), 2u);
-      EXPECT_EQ(h.commands[1], "dis ql(" + text + ")");
+      EXPECT_EQ(h.commands[1], "dis ql(" + text + ") =where(curdepth > 0)");
       EXPECT_NE(out.find("next"), std::string::npos);
     }
   }
