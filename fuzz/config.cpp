@@ -30,15 +30,24 @@ void writeFile(const std::string& name, const uint8_t* data, size_t size) {
 }
 
 // The loaded state as text, for comparing two loads.
+// A text field as its text: the bytes after its end are whatever an earlier
+// longer value left there.
+template <size_t N>
+void textOnly(char (&field)[N]) {
+  size_t n = strnlen(field, N);
+  std::memset(field + n, 0, N - n);
+}
+
 // The option mask is always saved as the full mask, and the version texts only
 // with a check time, so those are compared as a save keeps them.
 std::string snapshot(CslConsole* ctx) {
   CslSettings set = ctx->set;
   set.optMask = 0;
-  if (set.vercheckTime == 0) {
-    std::memset(set.latestVersion, 0, sizeof set.latestVersion);
-    std::memset(set.latestBuild, 0, sizeof set.latestBuild);
-  }
+  if (set.vercheckTime == 0) set.latestVersion[0] = set.latestBuild[0] = '\0';
+  textOnly(set.filepath);
+  textOnly(set.prompt);
+  textOnly(set.latestVersion);
+  textOnly(set.latestBuild);
   std::string s(reinterpret_cast<const char*>(&set), sizeof set);
   for (const CslHistEntry* e = ctx->history.oldest; e; e = e->newer) s += std::string("\n") + e->text;
   for (const Synonym* y = cslFirstSynonym(ctx); y; y = cslNextSynonym(y))
