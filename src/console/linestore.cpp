@@ -5,8 +5,10 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <string>
 
 #include "common/memory.h"
+#include "common/secrets.h"
 #include "common/text.h"
 #include "console/notices.h"
 #include "console/screenstate.h"
@@ -14,6 +16,11 @@
 #include "startup/summary.h"
 
 namespace {
+
+// Lines that show a command, or an error quoting one.
+constexpr uint32_t kCommandLineTypes = CSL_LT_TYPED | CSL_LT_SCRIPT | CSL_LT_DEBUGECHO |
+                                       CSL_LT_ERROR | CSL_LT_LOCALERR | CSL_LT_ENTRY |
+                                       CSL_LT_PROMPTED;
 
 constexpr int kStampLength = 11;  // "[HH:MM:SS] "
 
@@ -168,6 +175,13 @@ CslLine* cslAddLineScn(CslConsole* ctx, int section, CslLine* owner, CslLine* af
   if (section < 0 || section >= CSL_SECTIONS) return nullptr;
   if (!text) text = "";
   if (length < 0) length = static_cast<int>(std::strlen(text));
+  // Commands and the errors that quote them never show a password: whatever is
+  // stored here also goes to standard output and to the =output copy.
+  std::string masked;
+  if ((type & kCommandLineTypes) && CSMaskSecrets(text, length, masked)) {
+    text = masked.c_str();
+    length = static_cast<int>(masked.size());
+  }
   CslDisplay& d = ctx->display;
   if ((type & CSL_LT_ERROR) && d.screen != CSL_SCN_OUTPUT && cslOnMainThread(ctx)) {
     d.screen = CSL_SCN_OUTPUT;

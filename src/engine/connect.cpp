@@ -239,6 +239,7 @@ int mqtCmdConnect(CslConsole* ctx, ConnectionDef* def) {
   def->disconnecting = 0;
   def->commandLevel = 0;
   def->cmdLevelKnown = 0;
+  def->replyQueueOpen = 0;
   const ConnectionParms& p = def->parms;
   std::snprintf(def->administered, sizeof def->administered, "%s", p.target);
   std::snprintf(c.name, sizeof c.name, "%s", ContainsOnly(p.via, " ") ? p.via : p.target);

@@ -97,13 +97,14 @@ std::string headerText(const ScriptCommand* s, int* offset = nullptr) {
   return std::string(text, static_cast<size_t>(length));
 }
 
-// Command substitution of a loop header's text, in place; false after an error.
-bool substitute(CslConsole* ctx, const ScriptCommand* s, std::string& text) {
+// Command substitution of a loop header's text, in place (mode: the header is a
+// command or an expression); false after an error.
+bool substitute(CslConsole* ctx, const ScriptCommand* s, std::string& text, int mode) {
   if (text.find('<') == std::string::npos) return true;
   std::vector<char> out(CMD_JOINED_SIZE);
   int found = 0;
   if (!cmdSubstituteText(ctx, s->text, text.c_str(), static_cast<int>(text.size()), out.data(),
-                         CMD_JOINED_SIZE, &found))
+                         CMD_JOINED_SIZE, &found, mode))
     return false;
   text.assign(out.data());
   return true;
@@ -124,7 +125,7 @@ bool foreachCommand(CslConsole* ctx, const ScriptCommand* s, std::string& comman
     command = value;
     CSFreeMem(value);
   }
-  return substitute(ctx, s, command);
+  return substitute(ctx, s, command, CMD_SUBST_COMMAND);
 }
 
 // The first word must be DIS or DISPLAY, or RESET followed by QSTATS.
@@ -256,7 +257,7 @@ CmdFlow cmdExecuteForItem(CslConsole* ctx, ScriptCommand* s) {
   std::string header = headerText(s, &offset);
   char* error = nullptr;
   // Error positions point into the statement shown with the error.
-  char* list = substitute(ctx, s, header)
+  char* list = substitute(ctx, s, header, CMD_SUBST_EXPRESSION)
                    ? cmdEvaluateTextAt(ctx, header.c_str(), static_cast<int>(header.size()), offset, 2, &error)
                    : nullptr;
   if (!list) {

@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "script/scriptstate.h"
+#include "script/substvalue.h"
 
 struct CslConsole;
 struct CslLine;
@@ -116,15 +117,18 @@ int cmdParseCommandSet(CslConsole* ctx, int insert, int addEmpty, const char* te
 // The same; the text is never written to.
 int cmdParseCommandSetN(CslConsole* ctx, int insert, int addEmpty, const char* text);
 // Command substitution: 1 when the command held "<@...>" or "<_...>" expressions
-// and was handled (replaced by inserted statements when *ok, or refused after an
-// evaluation error), 0 when there was nothing to substitute.
+// and was handled (replaced by the substituted command, inserted as one COMMAND
+// statement to run next, when *ok; or refused after an error), 0 when there was
+// nothing to substitute.
 int cmdCheckCommandSubstitution(CslConsole* ctx, const char* text, int* ok);
 // Replaces each "<@...>" or "<_...>" expression of the counted text by its value
-// (two decimals) into out (size bytes); *found tells whether there was any.  0
-// after an evaluation failed (reported through the run-time error report with
-// statementText) or the result did not fit.
+// (two decimals) into out (size bytes), put as text in its place (mode: a
+// command, or an expression; see substvalue.h); *found tells whether there was
+// any.  0 after an evaluation failed, a value could not stand as text where it
+// was (reported through the run-time error report with statementText) or the
+// result did not fit.
 int cmdSubstituteText(CslConsole* ctx, const char* statementText, const char* text, int length,
-                      char* out, int size, int* found);
+                      char* out, int size, int* found, int mode = CMD_SUBST_COMMAND);
 // 1 when the first token of the text is a script keyword or begins with "@" or "_".
 int cmdIsLanguageConstruct(const char* text);
 

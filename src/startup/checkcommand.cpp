@@ -34,31 +34,11 @@ void refuse(const Request& r, const char* message) {
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
-// A thousands separator that is also a quote ("13'000"): one between digits
-// outside quotes is a separator.
-bool separatorQuote(const char* p, const char* from) {
-  return *p == prsThousandsSep && p > from && isDigit(p[-1]) && isDigit(p[1]);
-}
-
 // The ")" that ends the value starting at from (quotes and nested brackets
-// honoured), or null.
+// honoured; a thousands separator that is also a quote, as in "13'000", is a
+// separator between digits), or null.
 char* valueEnd(char* from) {
-  int depth = 1;
-  char quote = 0;
-  for (char* p = from; *p; p++) {
-    if (quote) {
-      if (*p == quote) quote = 0;
-    } else if (separatorQuote(p, from)) {
-      continue;
-    } else if (*p == '\'' || *p == '"') {
-      quote = *p;
-    } else if (*p == '(') {
-      depth++;
-    } else if (*p == ')' && --depth == 0) {
-      return p;
-    }
-  }
-  return nullptr;
+  return const_cast<char*>(ValueCloseBracket(from, from + std::strlen(from), prsThousandsSep));
 }
 
 // Replaces [from, to) of the request text by with; false when the text would

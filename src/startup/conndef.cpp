@@ -39,6 +39,7 @@ void defaultParms(CslConsole* ctx, ConnectionParms* p) {
 // Run-time fields of a definition that is not connected and has no threads.
 void defaultState(ConnectionDef* def) {
   def->connected[0] = def->administered[0] = def->replyQInUse[0] = '\0';
+  def->replyQueueOpen = 0;
   def->cmdLevelKnown = def->commandLevel = def->platform = 0;
   def->pyloLevel = def->tervinLevel = def->tervinFeatures = 0;
   std::memset(def->cmdLevelFlags, 0, sizeof def->cmdLevelFlags);

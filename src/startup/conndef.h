@@ -56,6 +56,7 @@ struct ConnectionDef {
   char connected[CSL_QMNAME_SIZE];     // queue manager actually connected to
   char administered[CSL_QMNAME_SIZE];  // queue manager whose command server is used
   char replyQInUse[CSL_QMNAME_SIZE];
+  std::atomic<int32_t> replyQueueOpen;  // the connect opened the reply queue: replies can come
   int32_t cmdLevelKnown;
   int32_t commandLevel;
   int32_t platform;

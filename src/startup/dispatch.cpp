@@ -193,7 +193,8 @@ void cslIssueCommand(CslConsole* ctx, const char* text) {
 
 void cslIssueOneCommand(CslConsole* ctx, const char* text) {
   while (isBlank(*text)) text++;
-  if (cslCheckSynonym(ctx, text)) return;
+  // A substituted command is what its values made it: no synonym expands it.
+  if (!cslIssuingSubstituted(ctx) && cslCheckSynonym(ctx, text)) return;
   if (std::strcmp(text, kSelfCheck) == 0) {
     selfCheck(ctx);
     return;

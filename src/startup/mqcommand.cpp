@@ -153,6 +153,15 @@ bool acceptRequest(CslConsole* ctx, ConnectionDef* def, const char* text, int ki
     return false;
   }
   if (!live || busy(ctx, def, finalDisconnect)) return false;
+  // Without a reply queue (its open failed at connect) no reply could come: the
+  // command is not sent, rather than waited for in vain.
+  if (!connectOnly && !disconnect && !def->replyQueueOpen.load()) {
+    char message[CSL_QMNAME_SIZE + 80];
+    std::snprintf(message, sizeof message, "No reply queue is open on '%s'; command not sent",
+                  def->administered);
+    errorLine(ctx, message);
+    return false;
+  }
   if (std::strlen(text) >= static_cast<size_t>(CSL_ENTRY_SIZE)) {
     errorLine(ctx, "Command too long");
     return false;

@@ -106,6 +106,9 @@ extern const SettingValue ColourValues[];
 extern const int32_t ColourDefaults[2][CSL_COLOUR_SLOTS];
 extern const char* const DefaultPrompt;
 
+// n brought into the range of an integer setting (other settings: n unchanged).
+int32_t cslSettingInRange(const Setting& s, int32_t n);
+
 // Sets every setting to its default.
 void cslSetDefaultSettings(CslSettings* set);
 // Changes one setting from its text; 1 when it changed, 0 otherwise (a message

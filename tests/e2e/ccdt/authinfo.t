@@ -38,7 +38,7 @@ DIS AUTHINFO(OCSP*)
 === stdout
 TAMLO - Version 1.0.0
 [14:01:05] DEFINE AUTHINFO(LDAP1) AUTHTYPE(CRLLDAP) CONNAME('ldap1(389)') LDAPUS
-ER('cn=admin') LDAPPWD(pw1)
+ER('cn=admin') LDAPPWD(*)
 AMQ8016: IBM MQ authentication information 'LDAP1' defined
 [14:01:06] DEFINE AUTHINFO(LDAP2) AUTHTYPE(CRLLDAP) CONNAME('ldap2(389)')
 AMQ8016: IBM MQ authentication information 'LDAP2' defined

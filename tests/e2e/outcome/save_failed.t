@@ -1,11 +1,12 @@
-# A configuration save that fails at the end of the run gives its reason on
-# standard error and makes the run a failure.
+# A configuration that can not be saved at the end of the run says why on
+# standard error and makes the run a failure: here the configuration folder
+# lies under a plain file, so its file can be neither read nor replaced.
 === args
 -m QM1 -S -i {TMP}/commands.tlx
-=== file tamlo.cfg
-history=500
-=== file tamlo.cfb/blocking
-the save file's name is taken by a directory
+=== env
+TAMLOCFG={TMP}/plainfile/cfg
+=== file plainfile
+a file where the configuration folder's parent should be
 === file commands.tlx
 dis qmgr qmname
 === stdout
@@ -16,6 +17,7 @@ QMNAME(QM1)
 Disconnected from 'QM1'
 MQSC Command summary - Issued: 1 Success: 1 Fail: 0 
 === stderr
-Can not open file '{TMP}/tamlo.cfb' - Is a directory
+Error reading from file '{TMP}/plainfile/cfg/tamlo.cfg'
+Configuration file '{TMP}/plainfile/cfg/tamlo.cfg' could not be read; not replaced
 === status
 65
