@@ -232,8 +232,8 @@ int JsonChannelTable::save(std::string* error) {
       *error = message("Can not rename file '%s' to '%s'", path_, backup);
       return CHL_FILE_ERROR;
     }
-    table_->backupPending = false;
   }
+  table_->backupPending = false;  // a table that did not exist has nothing to keep
   if (::rename(temporary.c_str(), path_.c_str()) != 0) {
     *error = message("Can not rename file '%s' to '%s'", temporary, path_);
     return CHL_FILE_ERROR;

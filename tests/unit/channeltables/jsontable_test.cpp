@@ -362,6 +362,7 @@ class JsonTableFile : public ::testing::Test {
 
 TEST_F(JsonTableFile, NewTableThenBackupOfTheFirstChangeOnly) {
   define("CH1", "a(1)");
+  define("CH0", "a(0)");
   EXPECT_EQ(access((path_ + "_bak").c_str(), F_OK), -1) << "nothing to back up in a new table";
   std::string first = slurp(path_);
   {
@@ -376,8 +377,8 @@ TEST_F(JsonTableFile, NewTableThenBackupOfTheFirstChangeOnly) {
   EXPECT_EQ(slurp(path_ + "_bak"), asRead) << "the backup is of the first change only";
   EXPECT_EQ(access((path_ + "_tmp").c_str(), F_OK), -1);
   Read r = readText(slurp(path_));
-  ASSERT_EQ(r.channels.size(), 3u);
-  EXPECT_EQ(r.channels[1].index, 2);
+  ASSERT_EQ(r.channels.size(), 4u);
+  EXPECT_EQ(r.channels[2].index, 2);
 }
 
 TEST_F(JsonTableFile, FailedWriteLeavesTheFileAlone) {
