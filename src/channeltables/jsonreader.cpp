@@ -290,6 +290,16 @@ void Reader::readArray(const JsonElement* e, const JsonToken& value) {
   }
 }
 
+// Texts are UTF-8 without control characters (a channel definition's fields
+// hold none, and the exit lists use two of them as separators).
+bool acceptable(const JsonToken& value) {
+  if (value.badUtf8) return false;
+  for (char c : value.text) {
+    if (static_cast<unsigned char>(c) < 0x20) return false;
+  }
+  return true;
+}
+
 char* Reader::field(const JsonElement* e, JsonItem* item) {
   if (e->target == JsonTarget::Item) return item ? reinterpret_cast<char*>(item) + e->offset : nullptr;
   return reinterpret_cast<char*>(&entry_.def) + e->offset;
@@ -299,7 +309,7 @@ void Reader::readText(const JsonElement* e, JsonItem* item, const JsonToken& val
   if (wrongShape(e, value, T::String)) return;
   char* target = field(e, item);
   if (!target) return;
-  if (value.badUtf8) {
+  if (!acceptable(value)) {
     report(value.line, "value of field '%s' incorrect", e->member);
     return;
   }
@@ -312,7 +322,6 @@ void Reader::readText(const JsonElement* e, JsonItem* item, const JsonToken& val
   } else {
     chlSetField(target, length, text);
   }
-  if (e == JsonChannelElements) parts_.named = !text.empty();
 }
 
 void Reader::readNumber(const JsonElement* e, JsonItem* item, const JsonToken& value) {
@@ -383,7 +392,7 @@ void Reader::readChoiceList(const JsonElement* e, const JsonToken& value) {
 
 void Reader::readSpecial(const JsonElement* e, const JsonToken& value) {
   if (wrongShape(e, value, T::String)) return;
-  if (value.badUtf8) {
+  if (!acceptable(value)) {
     report(value.line, "value of field '%s' incorrect", e->member);
     return;
   }
@@ -475,6 +484,7 @@ void Reader::finishChannel(int endLine, std::vector<JsonDefinition>* channels) {
   entry_.exitLists = chlBuildExitLists(lists);
   entry_.def.exitListsLength = static_cast<int32_t>(entry_.exitLists.size());
   chlConvertExitLists(&entry_);
+  parts_.named = !chlEntryName(entry_).empty();
   char text[700];
   const char* missing = !parts_.named ? "channel name" : !parts_.typed ? "channel type"
                         : conname.empty() ? "connection name" : nullptr;

@@ -125,8 +125,9 @@ class JsonChannelTable : public ChannelTable {
     if (at >= 0) {
       list()[static_cast<size_t>(at)].entry = *entry;
     } else {
-      list().push_back({*entry, 1});
-      jsnNumberDefinitions(&list());
+      int definitions = 0;
+      count(name, &definitions, nullptr);
+      list().push_back({*entry, definitions + 1});
     }
     dirty_ = true;
     return 0;

@@ -29,32 +29,32 @@ void copyText(char* target, size_t size, const std::string& text) {
   target[n] = '\0';
 }
 
+// A port as the reader takes it: digits, 0 to 65535.
+bool portNumber(const std::string& text, int32_t* port) {
+  if (text.empty() || text.size() > 5 || text.find_first_not_of("0123456789") != std::string::npos) return false;
+  *port = std::stoi(text);
+  return *port <= 65535;
+}
+
 // "host(port)" and "host(low,high)" entries of an address list, split at the
 // commas outside brackets.
-std::vector<JsonItem> addressItems(const std::string& list) {
+std::vector<JsonItem> addressItems(const std::string& list, bool ranges) {
   std::vector<JsonItem> items;
   std::string one;
   int depth = 0;
-  auto flush = [&items, &one]() {
+  auto flush = [&items, &one, ranges]() {
     if (one.empty()) return;
     JsonItem item{};
     size_t open = one.find('(');
     size_t close = one.rfind(')');
     std::string host = one.substr(0, open);
-    if (open != std::string::npos && close == one.size() - 1) {
-      std::string ports = one.substr(open + 1, close - open - 1);
-      char tail = 0;
-      int a = 0, b = 0;
-      if (std::sscanf(ports.c_str(), "%d,%d%c", &a, &b, &tail) == 2) {
-        item.low = a;
-        item.high = b;
-        item.given = JSON_GIVEN_RANGE | JSON_GIVEN_LOW | JSON_GIVEN_HIGH;
-      } else if (std::sscanf(ports.c_str(), "%d%c", &a, &tail) == 1) {
-        item.port = a;
-        item.given = JSON_GIVEN_PORT;
-      } else {
-        host = one;
-      }
+    std::string ports = open != std::string::npos && close == one.size() - 1 ? one.substr(open + 1, close - open - 1) : "";
+    size_t comma = ports.find(',');
+    if (ranges && comma != std::string::npos && portNumber(ports.substr(0, comma), &item.low) &&
+        portNumber(ports.substr(comma + 1), &item.high) && item.low <= item.high) {
+      item.given = JSON_GIVEN_RANGE | JSON_GIVEN_LOW | JSON_GIVEN_HIGH;
+    } else if (portNumber(ports, &item.port)) {
+      item.given = JSON_GIVEN_PORT;
     } else {
       host = one;
     }
@@ -187,9 +187,9 @@ std::string Writer::objectMember(const JsonElement* m, const JsonItem* item, int
 std::vector<JsonItem> Writer::items(const JsonElement* m) const {
   const MQCD& cd = e_.def.cd;
   if (m->special == JsonSpecial::Connections) {
-    return addressItems(chlFieldText(cd.ConnectionName, sizeof cd.ConnectionName));
+    return addressItems(chlFieldText(cd.ConnectionName, sizeof cd.ConnectionName), false);
   }
-  if (m->special == JsonSpecial::LocalAddresses) return addressItems(chlFieldText(cd.LocalAddress, sizeof cd.LocalAddress));
+  if (m->special == JsonSpecial::LocalAddresses) return addressItems(chlFieldText(cd.LocalAddress, sizeof cd.LocalAddress), true);
   std::vector<std::string> lists[CHL_EXIT_LISTS];
   chlParseExitLists(e_.exitLists, lists);
   if (m->special == JsonSpecial::SendExits) return exitItems(lists[SendExits], lists[SendUserData]);

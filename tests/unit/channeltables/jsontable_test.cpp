@@ -4,8 +4,9 @@
 // the file-name rules, and the real tables of the shared fixtures.
 #include <gtest/gtest.h>
 
-#include <dirent.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -118,6 +119,10 @@ TEST(JsonReader, MessagesWithTheirLinesAndReadingOn) {
       {"invalid UTF-8", table(channel("A", "\"general\": {\"description\": \"a\xff\xfe\"}")), 1,
        {"At line 3 of file 't.json', value of field 'description' incorrect"}},
       {"empty file", "", 0, {"CCDT file 't.json' does not appear to be a JSON file"}},
+      {"control characters", table(channel("A", "\"general\": {\"description\": \"a\\nb\"}")), 1,
+       {"At line 3 of file 't.json', value of field 'description' incorrect"}},
+      {"a name of blanks", table("{\"name\": \"  \", \"type\": \"clientConnection\", " + kConn + "}"), 0,
+       {"The channel definition ending at line 3 of file 't.json' has not specified a channel name"}},
   };
   for (const Case& c : cases) {
     Read r = readText(c.text);
@@ -129,7 +134,7 @@ TEST(JsonReader, MessagesWithTheirLinesAndReadingOn) {
 TEST(JsonReader, ValuesOfEveryMember) {
   Read r = readText(table(
       "{\"name\": \"CH1\", \"type\": \"clientConnection\",\n"
-      "\"general\": {\"description\": \"q\\\"b\\\\s\\u00e9\\n\", \"maximumMessageLength\": 1000},\n"
+      "\"general\": {\"description\": \"q\\\"b\\\\s\\u00e9\\/\", \"maximumMessageLength\": 1000},\n"
       "\"clientConnection\": {\"connection\": [{\"host\": \"a\", \"port\": 1}, {\"host\": \"b\"}], \"queueManager\": \"QM\"},\n"
       "\"compression\": {\"header\": [\"system\"], \"message\": [\"zlibhigh\", \"rle\"]},\n"
       "\"connectionManagement\": {\"sharingConversations\": 3, \"clientWeight\": 7, \"affinity\": \"none\",\n"
@@ -147,7 +152,7 @@ TEST(JsonReader, ValuesOfEveryMember) {
   const ChannelEntry& e = r.channels[0].entry;
   EXPECT_EQ(r.channels[0].index, 1);
   EXPECT_EQ(r.channels[1].index, 2);
-  EXPECT_EQ(attr(e, "DESCR"), "q\"b\\s\xc3\xa9\n");
+  EXPECT_EQ(attr(e, "DESCR"), "q\"b\\s\xc3\xa9/");
   EXPECT_EQ(attr(e, "MAXMSGL"), "1000");
   EXPECT_EQ(attr(e, "CONNAME"), "a(1),b");
   EXPECT_EQ(attr(e, "QMNAME"), "QM");
@@ -255,7 +260,7 @@ TEST(JsonWriter, EveryWrittenFormReadsBackTheSame) {
   Read r = readText(table(
       channel("A", "\"compression\": {\"header\": [\"system\"], \"message\": [\"any\", \"lz4fast\"]},\n"
                    "\"connectionManagement\": {\"localAddress\": [{\"port\": 7}], \"keepAliveInterval\": 60},\n"
-                   "\"exits\": {\"send\": [{\"name\": \"s\\\"x\", \"userData\": \"\\t\"}]},\n"
+                   "\"exits\": {\"send\": [{\"name\": \"s\\\"x\", \"userData\": \"\\u00e9\"}]},\n"
                    "\"transmissionSecurity\": {\"certificatePeerName\": \"CN=\\\"a\\\"\"},\n"
                    "\"timestamps\": {\"altered\": \"2024-01-02T03:04:05.000Z\"}") +
       ",\n" + channel("A")));
@@ -398,6 +403,60 @@ TEST_F(JsonTableFile, FailedWriteLeavesTheFileAlone) {
   int count = 0;
   ASSERT_EQ(again->count("CH1", &count, &unused), 0);
   EXPECT_EQ(count, 1) << "the change that was not written is forgotten";
+}
+
+// A write killed at any moment leaves the file as it was or as it was to
+// become, whole either way.
+// Runs a change of one channel of the table in a child killed after
+// `delayMs`; true when the file was changed.  Either way the file is whole:
+// the old one, or the new one with the old kept as "_bak".
+bool killedChange(const std::string& path, const std::string& before, double delayMs, bool* killedWriting) {
+  pid_t child = fork();
+  if (child == 0) {
+    int rc = 0;
+    std::string error;
+    auto t = OpenChannelFile(ChannelTableKind::Json, path, true, &rc, &error);
+    ChannelEntry e;
+    if (!t || t->read("C1", 1, &e, &error) || t->write(&e, 1, &error)) _exit(2);
+    _exit(t->commit(JSON_FIELDS_ALL, &error) == 0 ? 0 : 1);
+  }
+  usleep(static_cast<useconds_t>(delayMs * 1000));
+  kill(child, SIGKILL);
+  int status = 0;
+  waitpid(child, &status, 0);
+  *killedWriting = access((path + "_tmp").c_str(), F_OK) == 0;
+  std::string now = slurp(path);
+  if (now == before) return false;
+  Read r = readText(now);
+  EXPECT_EQ(r.messages, std::vector<std::string>{}) << "killed after " << delayMs << " ms";
+  EXPECT_EQ(r.channels.size(), 5000u) << "killed after " << delayMs << " ms";
+  EXPECT_EQ(slurp(path + "_bak"), before);
+  return true;
+}
+
+// A write killed at any moment leaves the file as it was or as it was to
+// become: the delays close in on the moment the new file replaces the old.
+TEST_F(JsonTableFile, KilledWriteLeavesAWholeFile) {
+  std::string text = "{\"channel\": [\n";
+  for (int i = 0; i < 5000; i++) text += (i ? ",\n" : "") + channel("C" + std::to_string(i));
+  const std::string before = text + "]}\n";
+  auto restore = [&]() {
+    std::ofstream(path_) << before;
+    unlink((path_ + "_bak").c_str());
+    unlink((path_ + "_tmp").c_str());
+  };
+  restore();
+  double changedAt = 1;
+  bool writing = false;
+  while (changedAt < 10000 && !killedChange(path_, before, changedAt, &writing)) changedAt *= 1.2;
+  ASSERT_LT(changedAt, 10000) << "the change never ended";
+  int killedWriting = 0;
+  for (int step = 0; step <= 40; step++) {
+    restore();
+    killedChange(path_, before, changedAt / 1.2 + step * (changedAt - changedAt / 1.2) / 40, &writing);
+    killedWriting += writing ? 1 : 0;
+  }
+  RecordProperty("killed_while_writing", killedWriting);
 }
 
 TEST_F(JsonTableFile, MoveByPositions) {
