@@ -5,6 +5,8 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 enum class JsonKind {
   Object,       // an object of the members in `members`
@@ -60,6 +62,10 @@ constexpr uint32_t JSON_GIVEN_PORT = 1;
 constexpr uint32_t JSON_GIVEN_LOW = 2;
 constexpr uint32_t JSON_GIVEN_HIGH = 4;
 constexpr uint32_t JSON_GIVEN_RANGE = 8;
+
+// The connection or local address of entries: "host(port)", "host(low,high)"
+// for a port range, or "host", separated by ",".
+std::string jsnAddressList(const std::vector<JsonItem>& items);
 
 // The members of a channel object, in the order they are written.
 extern const JsonElement JsonChannelElements[];

@@ -435,26 +435,6 @@ void Reader::finishItem(const JsonElement* e, const JsonItem& item) {
   }
 }
 
-// "host(port)" entries separated by ","; the local address "host(low,high)"
-// for a port range.
-std::string addressList(const std::vector<JsonItem>& items) {
-  std::string out;
-  for (const JsonItem& item : items) {
-    char one[400];
-    if (item.given & JSON_GIVEN_RANGE) {
-      std::snprintf(one, sizeof one, "%s(%d,%d)", item.host, item.low, item.high);
-    } else if (item.given & JSON_GIVEN_PORT) {
-      std::snprintf(one, sizeof one, "%s(%d)", item.host, item.port);
-    } else {
-      std::snprintf(one, sizeof one, "%s", item.host);
-    }
-    if (!*one) continue;
-    if (!out.empty()) out += ",";
-    out += one;
-  }
-  return out;
-}
-
 // Exits with neither a name nor user data are no exits.
 void exitList(const std::vector<JsonItem>& items, std::vector<std::string>* names, std::vector<std::string>* data) {
   for (const JsonItem& item : items) {
@@ -466,8 +446,8 @@ void exitList(const std::vector<JsonItem>& items, std::vector<std::string>* name
 
 void Reader::finishChannel(int endLine, std::vector<JsonDefinition>* channels) {
   MQCD& cd = entry_.def.cd;
-  std::string conname = addressList(parts_.connections);
-  std::string local = addressList(parts_.localAddresses);
+  std::string conname = jsnAddressList(parts_.connections);
+  std::string local = jsnAddressList(parts_.localAddresses);
   if (conname.size() > sizeof cd.ConnectionName) {
     report(endLine, "no space for field '%s'", "connection");
     conname.resize(sizeof cd.ConnectionName);
@@ -524,6 +504,26 @@ bool parseOffset(const char* p, int64_t* offset) {
 }
 
 }  // namespace
+
+// "host(port)" entries separated by ","; the local address "host(low,high)"
+// for a port range.
+std::string jsnAddressList(const std::vector<JsonItem>& items) {
+  std::string out;
+  for (const JsonItem& item : items) {
+    char one[400];
+    if (item.given & JSON_GIVEN_RANGE) {
+      std::snprintf(one, sizeof one, "%s(%d,%d)", item.host, item.low, item.high);
+    } else if (item.given & JSON_GIVEN_PORT) {
+      std::snprintf(one, sizeof one, "%s(%d)", item.host, item.port);
+    } else {
+      std::snprintf(one, sizeof one, "%s", item.host);
+    }
+    if (!*one) continue;
+    if (!out.empty()) out += ",";
+    out += one;
+  }
+  return out;
+}
 
 bool jsnParseAltered(const std::string& text, int64_t* seconds) {
   const char* s = text.c_str();

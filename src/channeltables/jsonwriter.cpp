@@ -71,6 +71,12 @@ std::vector<JsonItem> addressItems(const std::string& list, bool ranges) {
     }
   }
   flush();
+  // Text that entries cannot give back (an empty entry, brackets of its own)
+  // stays whole as one host.
+  if (jsnAddressList(items) != list) {
+    items.assign(1, JsonItem{});
+    copyText(items[0].host, sizeof items[0].host, list);
+  }
   return items;
 }
 
