@@ -1,11 +1,13 @@
 // Entering client-table mode, and =merge of channels from another table.
 #include <cstdio>
 #include <cstring>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
 #include "channeltables/channeltable.h"
 #include "channeltables/clientcommands.h"
+#include "common/text.h"
 #include "console/linestore.h"
 #include "script/match.h"
 #include "startup/console.h"
@@ -17,7 +19,7 @@ void line(CslConsole* ctx, const std::string& text, uint32_t type) {
 }
 
 ChannelTableKind kindOf(const std::string& name, bool json) {
-  return json || name.find(".json") != std::string::npos ? ChannelTableKind::Json : ChannelTableKind::Binary;
+  return json || stristr(name.c_str(), ".json") ? ChannelTableKind::Json : ChannelTableKind::Binary;
 }
 
 // The channels of the source table whose names match; false after the message.
@@ -30,6 +32,7 @@ bool readSource(CslConsole* ctx, const std::string& source, const std::string& p
     line(ctx, error, CSL_LT_ERROR);
     return false;
   }
+  for (const std::string& problem : table->takeMessages()) line(ctx, problem, CSL_LT_ERROR);
   ChannelEntry e;
   int index = 0;
   for (rc = table->first(&e, &index, &error); rc == 0; rc = table->next(&e, &index, &error)) {
@@ -41,6 +44,20 @@ bool readSource(CslConsole* ctx, const std::string& source, const std::string& p
   if (rc == CHL_END) return true;
   line(ctx, error, CSL_LT_ERROR);
   return false;
+}
+
+// The problems found in a JSON table, then how many channels it holds.
+void reportJsonRead(CslConsole* ctx, ChannelTable* table) {
+  for (const std::string& problem : table->takeMessages()) line(ctx, problem, CSL_LT_ERROR);
+  if (table->kind() != ChannelTableKind::Json) return;
+  char text[400];
+  if (access(table->path().c_str(), F_OK) != 0) {
+    std::snprintf(text, sizeof text, "Commands directed to file '%s' (Does not exist)", table->path().c_str());
+  } else {
+    std::snprintf(text, sizeof text, "CCDT file '%s', %d channels read", table->path().c_str(),
+                  jsnChannelsRead(table->path()));
+  }
+  line(ctx, text, CSL_LT_INFO);
 }
 
 struct MergeCounts {
@@ -83,6 +100,7 @@ int cslCCDTMode(CslConsole* ctx, int json, const char* fileName) {
   // queue manager.
   auto table = OpenChannelFile(kind, name, false, &rc, &error);
   if (!table && rc != CHL_FILE_NOT_FOUND) line(ctx, error, CSL_LT_ERROR);
+  if (table) reportJsonRead(ctx, table.get());
   CslLocal& local = ctx->local;
   local.ccdtMode = 1;
   local.ccdtJson = kind == ChannelTableKind::Json;
@@ -106,6 +124,10 @@ int cslMergeCCDT(CslConsole* ctx, const char* sourceTable, const char* pattern, 
   bool ok = true;
   for (ChannelEntry& e : channels) {
     if (!(ok = mergeOne(ctx, target.get(), &e, replace != 0, &n))) break;
+  }
+  if (target && target->commit(ctx->set.jsonfields, &error)) {
+    line(ctx, error, CSL_LT_ERROR);
+    ok = false;
   }
   char summary[200];
   std::snprintf(summary, sizeof summary, "CCDT Migration:  Found:%d  Written:%d  Replaced:%d  Not Replaced:%d",

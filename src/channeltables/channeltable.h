@@ -5,6 +5,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "channeltables/channelfile.h"
 
@@ -30,9 +31,15 @@ class ChannelTable {
   // Deletes definition `index` of a name, or every one with index 0; *deleted
   // counts them.
   virtual int remove(const std::string& name, int index, int* deleted, std::string* error) = 0;
-  // Moves definition `from` of a name to position `to` (tables that keep
-  // several definitions of a name).
+  // Moves the definition at list position `from` (from 1), which must be of
+  // the name, to position `to` (tables that keep several definitions of a
+  // name).  When nothing had to move, 0 with the note in error.
   virtual int move(const std::string& name, int from, int to, std::string* error) = 0;
+  // Writes what the commands changed, for kinds that hold the table in memory
+  // (jsonFields: what the JSON writer leaves out, the jsonfields setting).
+  virtual int commit(int /*jsonFields*/, std::string* /*error*/) { return 0; }
+  // The messages of reading the file (problems found in it), once.
+  virtual std::vector<std::string> takeMessages() { return {}; }
   // The authentication-information records, or null for kinds that have none.
   virtual RecordFile* authinfo() { return nullptr; }
   // True when a name may have several definitions (INDEX, POSITION, MOVE).
@@ -45,6 +52,15 @@ using ChannelTableOpener = std::unique_ptr<ChannelTable> (*)(const std::string& 
 // The binary kind: IBM's record file, or the channel of MQSERVER for "!".
 std::unique_ptr<ChannelTable> chlOpenBinaryTable(const std::string& name, bool update, int* rc,
                                                  std::string* error);
+// The JSON kind: the whole file held as a list of definitions.
+std::unique_ptr<ChannelTable> chlOpenJsonTable(const std::string& name, bool update, int* rc,
+                                               std::string* error);
+// The file a JSON table name stands for: "*" MQCHLTAB or "amqclchl", in
+// MQCHLLIB or /var/mqm when the name has no directory, ".json" appended when
+// the name does not hold it; false when the name is too long.
+bool jsnTablePath(const std::string& name, std::string* path);
+// How many definitions the JSON table of a file holds (as last read).
+int jsnChannelsRead(const std::string& path);
 // Registers the opener of a kind (the kinds built in are listed in tablekinds.cpp).
 void chlRegisterTableKind(ChannelTableKind kind, ChannelTableOpener opener);
 // Null with the result in *rc and the message in error when it cannot be opened.

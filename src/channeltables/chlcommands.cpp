@@ -4,7 +4,9 @@
 
 #include "channeltables/chlvalues.h"
 #include "channeltables/clientcmd.h"
+#include "channeltables/jsontext.h"
 #include "script/match.h"
+#include "startup/console.h"
 
 namespace {
 
@@ -98,6 +100,48 @@ int checkAndWrite(ClientRequest* r, ChannelTable* table, ChannelEntry* e, int in
   return rc;
 }
 
+// Writes what the command changed to the file of tables held in memory;
+// the command's result, or the failure of the write.
+int commitTable(ClientRequest* r, ChannelTable* table, int rc) {
+  std::string error;
+  int fields = r->ctx ? r->ctx->set.jsonfields : JSON_FIELDS_MIN;
+  int saved = table->commit(fields, &error);
+  if (!saved) return rc;
+  r->reply(error);
+  return rc ? rc : saved;
+}
+
+std::string matching(int definitions) {
+  return text("AMQ8427: %d matching channels found, use INDEX.", "", definitions);
+}
+
+// The place in the list of definition `index` of a name (0: the only one).
+int listPosition(ClientRequest* r, ChannelTable* table, const std::string& name, int index, int* position) {
+  ChannelEntry e;
+  int at = 0, found = 0, definitions = 0;
+  std::string error;
+  int rc = table->first(&e, &at, &error);
+  for (int place = 1; rc == 0; rc = table->next(&e, &at, &error), place++) {
+    if (chlEntryName(e) != name) continue;
+    definitions++;
+    if ((!index || at == index) && !found) found = place;
+  }
+  if (rc != CHL_END) {
+    r->reply(error);
+    return rc;
+  }
+  if (!index && definitions > 1) {
+    r->reply(matching(definitions));
+    return CHL_BAD_REQUEST;
+  }
+  if (!found) {
+    r->reply(named("AMQ8147: IBM MQ channel '%s' not found", name));
+    return CHL_NOT_FOUND;
+  }
+  *position = found;
+  return 0;
+}
+
 // A new definition of a name beyond the first must follow the last one.
 int checkNewIndex(ClientRequest* r, ChannelTable* table, const std::string& name, int index) {
   if (index <= 1) return 0;
@@ -133,6 +177,24 @@ int findMatches(ClientRequest* r, ChannelTable* table, const std::string& patter
   if (rc == CHL_END) return 0;
   r->reply(error);
   return rc;
+}
+
+// Applies the attributes to each definition found, up to the first failure.
+int alterMatches(ClientRequest* r, ChannelTable* table, const ParsedAttrs& attrs, const std::vector<Found>& matches) {
+  for (const Found& m : matches) {
+    ChannelEntry e;
+    std::string error;
+    if (int rc = table->read(m.name, m.index, &e, &error)) {
+      r->reply(error);
+      return rc;
+    }
+    bool versionSet = false;
+    if (!applyAttrs(r, attrs, &e, &versionSet, ClientVerb::Alter)) return 1;
+    raiseVersion(attrs, &e);
+    if (int rc = checkAndWrite(r, table, &e, m.index)) return rc;
+    r->reply(named("AMQ8016: IBM MQ channel '%s' changed", m.name));
+  }
+  return 0;
 }
 
 }  // namespace
@@ -171,7 +233,7 @@ int CmdDefineChannel(ClientRequest* r) {
     e.def.cd.ChannelType = stored.def.cd.ChannelType;
   }
   raiseVersion(attrs, &e);
-  if ((rc = checkAndWrite(r, table.get(), &e, index))) return rc;
+  if ((rc = commitTable(r, table.get(), checkAndWrite(r, table.get(), &e, index)))) return rc;
   r->reply(named("AMQ8016: IBM MQ channel '%s' defined", name));
   return 0;
 }
@@ -196,20 +258,11 @@ int CmdAlterChannel(ClientRequest* r) {
     r->reply(chlIsGeneric(pattern) ? "AMQ8147: No channels found which match criteria" : "AMQ8147: No channels found.");
     return CHL_NOT_FOUND;
   }
-  for (const Found& m : matches) {
-    ChannelEntry e;
-    std::string error;
-    if ((rc = table->read(m.name, m.index, &e, &error))) {
-      r->reply(error);
-      return rc;
-    }
-    versionSet = false;
-    if (!applyAttrs(r, attrs, &e, &versionSet, ClientVerb::Alter)) return 1;
-    raiseVersion(attrs, &e);
-    if ((rc = checkAndWrite(r, table.get(), &e, m.index))) return rc;
-    r->reply(named("AMQ8016: IBM MQ channel '%s' changed", m.name));
+  if (!chlIsGeneric(pattern) && matches.size() > 1) {
+    r->reply(matching(static_cast<int>(matches.size())));
+    return CHL_BAD_REQUEST;
   }
-  return 0;
+  return commitTable(r, table.get(), alterMatches(r, table.get(), attrs, matches));
 }
 
 int CmdDeleteChannel(ClientRequest* r) {
@@ -229,8 +282,8 @@ int CmdDeleteChannel(ClientRequest* r) {
   if (!table) return rc;
   int deleted = 0;
   std::string error;
-  if ((rc = table->remove(name, index, &deleted, &error))) {
-    r->reply(error);
+  if ((rc = commitTable(r, table.get(), table->remove(name, index, &deleted, &error)))) {
+    if (!deleted) r->reply(error);
     return rc;
   }
   r->reply(deleted > 1 ? text("AMQ8015: %d IBM MQ channels '%s' deleted", name, deleted)
@@ -261,7 +314,9 @@ int CmdDisplayChannel(ClientRequest* r) {
   int index = 0;
   std::string error;
   size_t shown = 0;
+  int position = 0;
   for (rc = table->first(&e, &index, &error); rc == 0; rc = table->next(&e, &index, &error)) {
+    position++;
     std::string name = chlEntryName(e);
     if (!::Match(name.data(), static_cast<int>(name.size()), pattern.data(), static_cast<int>(pattern.size()))) continue;
     bool kept = true;
@@ -270,8 +325,8 @@ int CmdDisplayChannel(ClientRequest* r) {
     std::vector<std::pair<std::string, std::string>> items;
     for (const ClientAttr* a = FldMQSCChl; a->keyword; a++) {
       if (!chlDisplayed(a, attrs, jsonTable(r))) continue;
-      std::string value = a->type == AttrType::Position && chlDisplayKeyword(a) == "INDEX" ? std::to_string(index)
-                                                                                         : chlAttrText(e, a);
+      std::string value = chlAttrText(e, a);
+      if (a->type == AttrType::Position) value = std::to_string(chlDisplayKeyword(a) == "INDEX" ? index : position);
       items.emplace_back(chlDisplayKeyword(a), value);
     }
     r->reply(OutputObject("AMQ8414: Display Channel details.", items));
@@ -299,14 +354,20 @@ int CmdMoveChannel(ClientRequest* r) {
       !positionOf(r, attrs, "NEWPOS", &to, 0, ClientVerb::Move)) {
     return 1;
   }
+  if (!to) {
+    r->reply("AMQ8427: NEWPOS must be given.");
+    return CHL_BAD_REQUEST;
+  }
   int rc = 0;
   auto table = chlOpenTable(r, true, &rc);
   if (!table) return rc;
-  std::string error;
-  if ((rc = table->move(name, from ? from : index, to, &error))) {
-    r->reply(error);
+  if (!from && (rc = listPosition(r, table.get(), name, index, &from))) return rc;
+  std::string note;
+  if ((rc = table->move(name, from, to, &note))) {
+    r->reply(note);
     return rc;
   }
-  r->reply(named("AMQ8015: IBM MQ channel '%s' moved", name));
+  if ((rc = commitTable(r, table.get(), 0))) return rc;
+  r->reply(note.empty() ? named("AMQ8015: IBM MQ channel '%s' moved", name) : note);
   return 0;
 }

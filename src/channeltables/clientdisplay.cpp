@@ -110,6 +110,10 @@ bool chlDisplayed(const ClientAttr* attr, const ParsedAttrs& asked, bool jsonTab
 std::unique_ptr<ChannelTable> chlOpenTable(ClientRequest* r, bool update, int* rc) {
   std::string error;
   auto table = OpenChannelFile(r->kind, r->table, update, rc, &error);
-  if (!table) r->reply(error);
+  if (!table) {
+    r->reply(error);
+    return table;
+  }
+  for (const std::string& problem : table->takeMessages()) r->reply(problem);
   return table;
 }

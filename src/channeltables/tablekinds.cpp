@@ -9,6 +9,7 @@ namespace {
 std::map<ChannelTableKind, ChannelTableOpener>& openers() {
   static std::map<ChannelTableKind, ChannelTableOpener> table{
       {ChannelTableKind::Binary, chlOpenBinaryTable},
+      {ChannelTableKind::Json, chlOpenJsonTable},
   };
   return table;
 }

@@ -113,7 +113,7 @@ int cslDoCCDTCommand(CslConsole* ctx, const char*, int, CslParsedCommand* parsed
   CslLocal& local = ctx->local;
   int json = stricmp(parsed->items[0].keyword, "=ccdtj") == 0;
   const char* file = cslItemValue(parsed, "file");
-  if (file && std::strstr(file, ".json")) json = 1;
+  if (file && stristr(file, ".json")) json = 1;
   const char* version = cslItemValue(parsed, "version");
   if (version && !SetMQCDVersion(ctx, version)) return 0;
   // Another kind of table starts from its default file.
