@@ -30,10 +30,11 @@ bench:
 	cmake --build build-bench -j $(JOBS) --target benchmarks
 	python3 bench/run.py build-bench
 
-# libFuzzer targets under AddressSanitizer; FUZZ_SECONDS per target (default 60).
+# libFuzzer targets under AddressSanitizer; FUZZ_SECONDS per target (default 60),
+# FUZZ_TARGETS to run only some (e.g. FUZZ_TARGETS="config options").
 fuzz:
 	$(MAKE) build BUILD=build-fuzz CMAKE_FLAGS="-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang -DTAMLO_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo"
-	python3 fuzz/run.py build-fuzz $(FUZZ_SECONDS)
+	python3 fuzz/run.py build-fuzz "$(FUZZ_SECONDS)" $(FUZZ_TARGETS)
 
 asan:
 	$(MAKE) test BUILD=build-asan CMAKE_FLAGS="-DTAMLO_SANITIZE=address"

@@ -11,7 +11,11 @@ and for one whose every pass inserts a statement (an expression statement that
 runs a command text): the statements that have run are freed, so the peak does
 not grow with the passes.  Memory is the high-water mark of the program's own
 heap ("=show memory") and, where /usr/bin/time exists, the peak resident size
-of the process.
+of the process.  Last, a monitoring script against the simulated queue manager
+(a foreach over a DISPLAY and a wait every 100 passes, an fprint and a print
+onto one line every pass, =set history(100)): its peak at 1,000,000 passes
+against 10,000 (goal: the same peak within 10%), since a script that runs for
+days must not grow.
 
 usage: script_loop.py <build-dir>
 """
@@ -35,6 +39,13 @@ INSERTING = ("@i = 0\n@t = \"@k = @i\"\nwhile (@i < {n})\n  @i = @i + 1\n  @t\ne
 PYTHON_LOOP = "i = 0\nwhile i < {n}:\n    i = i + 1\nprint(i)\n"
 LUA_LOOP = "local i = 0\nwhile i < {n} do\n  i = i + 1\nend\nprint(i)\n"
 GOAL, STRETCH, LUA_STRETCH = 1.0, 0.5, 2.5
+MONITOR = ("=set history(100)\ndef ql(MON.Q) maxdepth(100)\n@f = fopen(\"{folder}/monitor.out\", \"w\")\n"
+           "@i = 0\nwhile (@i < {n})\n  if (@i % 100 = 0)\n    foreach (dis ql(MON.Q) curdepth)\n"
+           "      @d = CURDEPTH\n    endfor\n    wait(0)\n  endif\n  fprint @f, @i, @d\n  print :s: \".\"\n"
+           "  if (@i % 1000 = 999)\n    print \"\"\n  endif\n  @i = @i + 1\nendwhile\n"
+           "print \"passes\", @i\n=show memory\n")
+MONITOR_PASSES = (10_000, PASSES)
+MONITOR_GOAL = 1.10
 
 
 def tamlo_run(folder, script, passes, wrapper=()):
@@ -100,6 +111,48 @@ def memory_lines(folder, name, script):
         print(f"    {passes:>9,} passes: heap {high:>8} bytes{shown}")
 
 
+def monitor_run(folder, passes, wrapper):
+    """Peak resident kilobytes (or -1) and heap high-water mark of one run of the
+    monitoring script against the simulated queue manager; checks that every
+    pass ran and wrote its line."""
+    path = os.path.join(folder, "monitor.tlx")
+    with open(path, "w") as f:
+        f.write(MONITOR.format(n=passes, folder=folder))
+    mqsim = os.path.join(build, "mqsim")
+    env = dict(os.environ, TAMLOCFG=folder, MQSIM_HOME=os.path.join(folder, "qmgrs"),
+               MQM_DLL_PATH=mqsim, MQIC_DLL_PATH=mqsim)
+    env.pop("TAMLO_BOOTSTRAP", None)
+    _, out, err = cpu_run(list(wrapper) + [tamlo, "-m", "QM1", "-i", path], env)
+    with open(os.path.join(folder, "monitor.out")) as f:
+        written = sum(1 for _ in f)
+    if f"passes {passes}" not in out or written != passes:
+        fail(f"the monitoring script did not run {passes} passes ({written} lines):\n" + out[-2000:] + err)
+    high = re.search(r"High:(\d+)", out)
+    resident = re.search(r"^RSS (\d+)$", err, re.M)
+    return int(resident.group(1)) if resident else -1, int(high.group(1)) if high else -1
+
+
+def monitor_lines(folder, goals):
+    """The monitoring script's peaks at both pass counts, their ratio and its goal."""
+    timer = shutil.which("time", path="/usr/bin")
+    wrapper = (timer, "-f", "RSS %M") if timer else ()
+    print("peak memory of a monitoring script (DISPLAY, wait, fprint, print :s:):")
+    peaks = []
+    for passes in MONITOR_PASSES:
+        resident, high = monitor_run(folder, passes, wrapper)
+        shown = f", resident {resident:>6} kB" if resident >= 0 else ""
+        print(f"  {passes:>9,} passes: heap {high:>8} bytes{shown}")
+        peaks.append((resident, high))
+    (r0, h0), (r1, h1) = peaks
+    ratios = f"{MONITOR_PASSES[1]:,}/{MONITOR_PASSES[0]:,}"
+    print(f"  heap {ratios} = {h1 / h0:5.3f}")
+    met = h1 <= MONITOR_GOAL * h0
+    if r0 > 0 and r1 > 0:
+        print(f"  resident {ratios} = {r1 / r0:5.3f}")
+        met = met and r1 <= MONITOR_GOAL * r0
+    goals.check(f"the same peak within {MONITOR_GOAL - 1:.0%} at {ratios} passes", met)
+
+
 def main():
     if not os.access(tamlo, os.X_OK):
         fail("no tamlo in " + build)
@@ -109,6 +162,7 @@ def main():
         print("peak memory of tamlo:")
         memory_lines(folder, "plain loop", LOOP)
         memory_lines(folder, "loop inserting a statement per pass", INSERTING)
+        monitor_lines(folder, goals)
     goals.finish()
 
 

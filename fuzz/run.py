@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Runs every built fuzz target for a while, each with its own corpus folder.
 
-usage: run.py <build-dir> [seconds-per-target]
+usage: run.py <build-dir> [seconds-per-target] [target ...]
+With target names, only those targets run.
 Corpora live in <build-dir>/fuzz/corpus/<target>; seeds from fuzz/seeds/<target>
 are added when that folder exists.  A crash leaves its input in the build folder
 and makes the run fail.
@@ -10,8 +11,9 @@ import os
 import subprocess
 import sys
 
-build = sys.argv[1]
+build = os.path.abspath(sys.argv[1])
 seconds = int(sys.argv[2]) if len(sys.argv) > 2 and sys.argv[2] else 60
+chosen = set(sys.argv[3:])
 here = os.path.dirname(os.path.abspath(__file__))
 fuzz_dir = os.path.join(build, "fuzz")
 failed = []
@@ -20,6 +22,8 @@ for name in sorted(os.listdir(fuzz_dir)):
     if not (name.startswith("fuzz_") and os.access(exe, os.X_OK) and os.path.isfile(exe)):
         continue
     target = name[len("fuzz_"):]
+    if chosen and target not in chosen:
+        continue
     corpus = os.path.join(fuzz_dir, "corpus", target)
     os.makedirs(corpus, exist_ok=True)
     dirs = [corpus]

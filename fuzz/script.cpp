@@ -2,13 +2,16 @@
 // read (whole, or a line at a time as at the console, by the first byte) and run
 // by the real reader and executor on a console record.  Commands go to a sink
 // that only applies command substitution, so nothing reaches a queue manager or
-// the local commands; inputs that name the functions acting outside the program
-// (SYSTEM, FOPEN, WAIT, GETKEY) are skipped; a run ends after a number of
+// the local commands; inputs that call a function acting outside the program
+// (SYSTEM, FOPEN, WAIT, GETKEY), or EVAL, which could assemble such a call from
+// pieces, are skipped, while the same words elsewhere (SYSTEM.* object names,
+// respwait, variables, strings) are fuzzed; a run ends after a number of
 // statements, so that loops without end finish.  Whatever a run allocates must
 // be freed when the script state goes: a block left over stops the fuzzer.
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -38,9 +41,44 @@ void sink(CslConsole* ctx, const char* text) {
   cmdEchoCommand(ctx, text, -1);
 }
 
-bool actsOutside(const std::string& text) {
-  for (const char* word : {"system", "fopen", "wait", "getkey"})
-    if (stristr(text.c_str(), word)) return true;
+bool partOfName(char c) {
+  return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '@';
+}
+
+// The text with continued lines joined ("-" or "+" at the end of a line, then
+// the next line without its leading blanks), so that a call split over lines
+// is seen whole.
+std::string joined(const std::string& text) {
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '-' || text[i] == '+') {
+      size_t end = i + 1;
+      while (end < text.size() && (text[end] == ' ' || text[end] == '\t' || text[end] == '\r')) ++end;
+      if (end < text.size() && text[end] == '\n') {
+        i = end;
+        while (i + 1 < text.size() && (text[i + 1] == ' ' || text[i + 1] == '\t')) ++i;
+        continue;
+      }
+    }
+    out += text[i];
+  }
+  return out;
+}
+
+// True when the text calls one of the functions: the name as a word of its own
+// (any case), then blanks and an opening bracket.
+bool callsOutside(const std::string& input) {
+  std::string text = joined(input);
+  for (const char* word : {"system", "fopen", "wait", "getkey", "eval"}) {
+    size_t length = std::strlen(word);
+    for (const char* at = stristr(text.c_str(), word); at; at = stristr(at + 1, word)) {
+      size_t start = static_cast<size_t>(at - text.c_str());
+      if (start > 0 && partOfName(text[start - 1])) continue;
+      size_t next = start + length;
+      while (next < text.size() && (text[next] == ' ' || text[next] == '\t')) ++next;
+      if (next < text.size() && text[next] == '(') return true;
+    }
+  }
   return false;
 }
 
@@ -49,7 +87,7 @@ bool actsOutside(const std::string& text) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 1) return 0;
   std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
-  if (text.find('\0') != std::string::npos || actsOutside(text)) return 0;
+  if (text.find('\0') != std::string::npos || callsOutside(text)) return 0;
   CslConsole* ctx = fuzzConsole();
   int blocks = CSGetMemCounters().blocks;
   FILE* file = fmemopen(text.data(), text.size(), "r");

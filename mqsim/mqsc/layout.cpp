@@ -1,6 +1,8 @@
 // The runmqsc two-column reply layout.
 #include "mqsc/layout.h"
 
+#include "util/text.h"
+
 namespace mqsim {
 
 namespace {
@@ -45,7 +47,7 @@ void TextBlock::Item(std::string item) {
 void TextBlock::Attr(std::string_view key, std::string_view value) {
   std::string item(key);
   item += '(';
-  item += value.empty() ? std::string_view(" ") : value;
+  item += value.empty() ? std::string(" ") : ReplyValue(value);
   item += ')';
   Item(std::move(item));
 }

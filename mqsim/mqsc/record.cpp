@@ -105,7 +105,7 @@ std::string Render(const Record& r, const Selection& sel, std::string_view messa
         if (f.alone) {
           std::string item(f.name);
           item += '(';
-          item += f.value.empty() ? std::string_view(" ") : f.value;
+          item += f.value.empty() ? std::string(" ") : ReplyValue(f.value);
           item += ')';
           tb.Alone(item);
         } else {

@@ -109,4 +109,21 @@ std::vector<std::string> SplitComma(std::string_view list) {
   }
   return out;
 }
+std::string ReplyValue(std::string_view value) {
+  int depth = 0;
+  bool paired = true;
+  for (char c : value) {
+    if (c == '(') ++depth;
+    if (c == ')' && --depth < 0) paired = false;
+  }
+  bool quoted = !value.empty() && (value[0] == '\'' || value[0] == '"');
+  if (paired && depth == 0 && !quoted) return std::string(value);
+  std::string out = "'";
+  for (char c : value) {
+    out += c;
+    if (c == '\'') out += '\'';
+  }
+  return out + "'";
+}
+
 }  // namespace mqsim

@@ -30,4 +30,9 @@ bool ParseInt(std::string_view s, long long* out);
 namespace mqsim {
 // Splits a stored list value "A,B" into its entries (none for "").
 std::vector<std::string> SplitComma(std::string_view list);
+
+// A value as a reply shows it inside KEYWORD(...): as it is, unless its
+// brackets do not pair up or it starts with a quote; then in quotes, inner
+// quotes doubled, as MQSC text quotes it, so that it reads back as one value.
+std::string ReplyValue(std::string_view value);
 }  // namespace mqsim

@@ -18,6 +18,7 @@ struct DetailId {
   const char* type;  // value of the TYPE or CHLTYPE item, or null for any
   const char* csq;
   bool qsgdisp;      // the object has a disposition in the queue-sharing group
+  const char* key = nullptr;  // the keyword z/OS names the object by, when not runmqsc's
 };
 
 const DetailId kDetailIds[] = {
@@ -28,12 +29,17 @@ const DetailId kDetailIds[] = {
     {"AMQ8414", "SVR", "CSQM411I", true},      {"AMQ8414", "RCVR", "CSQM412I", true},
     {"AMQ8414", "RQSTR", "CSQM413I", true},    {"AMQ8414", "SVRCONN", "CSQM415I", true},
     {"AMQ8414", "CLNTCONN", "CSQM416I", true}, {"AMQ8414", "CLUSRCVR", "CSQM417I", true},
-    {"AMQ8414", "CLUSSDR", "CSQM418I", true},  {"AMQ8450", "QUEUE", "CSQM421I", false},
-    {"AMQ8450", "HANDLE", "CSQM427I", false},  {"AMQ8417", nullptr, "CSQM422I", false},
+    {"AMQ8414", "CLUSSDR", "CSQM418I", true},
+    // Status displays name their object after the command on z/OS: QSTATUS(...),
+    // CHSTATUS(...) and SBSTATUS(...) where runmqsc says QUEUE(...),
+    // CHANNEL(...) and SUB(...).
+    {"AMQ8450", "QUEUE", "CSQM421I", false, "QSTATUS"},
+    {"AMQ8450", "HANDLE", "CSQM427I", false, "QSTATUS"},
+    {"AMQ8417", nullptr, "CSQM422I", false, "CHSTATUS"},
     {"AMQ8276", nullptr, "CSQM430I", false},   {"AMQ8566", nullptr, "CSQM437I", true},
     {"AMQ8633", nullptr, "CSQM440I", true},    {"AMQ8096", nullptr, "CSQM441I", false},
     {"AMQ8441", nullptr, "CSQM442I", false},   {"AMQ8878", nullptr, "CSQM444I", false},
-    {"AMQ8723", nullptr, "CSQM446I", false},   {"AMQ8099", nullptr, "CSQM453I", false},
+    {"AMQ8723", nullptr, "CSQM446I", false},   {"AMQ8099", nullptr, "CSQM453I", false, "SBSTATUS"},
     {"AMQ8754", nullptr, "CSQM454I", false},
 };
 
@@ -55,11 +61,12 @@ void Pad(std::string& out, std::string_view value, size_t width, bool right) {
   if (!right && value.size() < width) out.append(width - value.size(), ' ');
 }
 
-// KEYWORD(value): numbers right-justified in 10, other values padded to their width.
-void Item(std::string& out, const Field& f) {
+// KEYWORD(value): numbers right-justified in 10, other values padded to their
+// width; name replaces the keyword when given.
+void Item(std::string& out, const Field& f, const char* name = nullptr) {
   out += ' ';
   if (f.kind == FieldKind::Word) return Pad(out, f.value, f.width, false);
-  out += f.name;
+  out += name ? std::string_view(name) : std::string_view(f.name);
   out += '(';
   if (f.kind == FieldKind::List) {
     std::vector<std::string> names = SplitComma(f.value);
@@ -71,7 +78,7 @@ void Item(std::string& out, const Field& f) {
   } else {
     long long n = 0;
     bool number = f.numeric && ParseInt(f.value, &n);
-    Pad(out, f.value.empty() ? " " : f.value, number ? 10 : f.width, number);
+    Pad(out, f.value.empty() ? " " : ReplyValue(f.value), number ? 10 : f.width, number);
   }
   out += ')';
 }
@@ -88,7 +95,7 @@ std::string DetailLine(const Record& r, const Selection& sel, std::string_view h
   size_t dispositionAfter = id && id->qsgdisp ? (typed ? 1 : 0) : r.fields.size();
   for (size_t i = 0; i < r.fields.size(); ++i) {
     const Field& f = r.fields[i];
-    if (f.key || sel.Wants(f.name)) Item(out, f);
+    if (f.key || sel.Wants(f.name)) Item(out, f, i == 0 && id ? id->key : nullptr);
     if (i == dispositionAfter) out += " QSGDISP(QMGR      )";
   }
   return out;

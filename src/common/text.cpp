@@ -1,6 +1,7 @@
 // Text helpers.  Case folding is ASCII only, as in the POSIX locale.
 #include "common/text.h"
 
+#include <cctype>
 #include <cstring>
 
 namespace {
@@ -201,4 +202,26 @@ int StrHex(const char* text, int maxDigits, void* out) {
   }
   if (i < bytes) std::memset(o + i, 0, static_cast<size_t>(bytes - i));
   return rc;
+}
+
+const char* ValueCloseBracket(const char* p, const char* end, char digitSeparator) {
+  const char* start = p;
+  int depth = 1;
+  char quote = 0;
+  for (; p < end; p++) {
+    if (quote) {
+      if (*p == quote) quote = 0;
+    } else if (digitSeparator && *p == digitSeparator && p > start && p + 1 < end &&
+               std::isdigit(static_cast<unsigned char>(p[-1])) &&
+               std::isdigit(static_cast<unsigned char>(p[1]))) {
+      continue;
+    } else if (*p == '\'' || *p == '"') {
+      quote = *p;
+    } else if (*p == '(') {
+      depth++;
+    } else if (*p == ')' && --depth == 0) {
+      return p;
+    }
+  }
+  return nullptr;
 }

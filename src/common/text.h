@@ -19,6 +19,11 @@ const char* memichr(const char* buffer, int length, int c);
 // The first character of s not in set, or null when all are.
 const char* ContainsOnly(const char* s, const char* set);
 bool cmpnchr(const void* p, int n, int c);
+// The ")" that closes a keyword's value starting at p (just after its "("):
+// quoted parts and nested brackets belong to the value; null when none is
+// found before end.  A digitSeparator (a thousands separator such as "'")
+// standing between two digits is part of a number, not a quote.
+const char* ValueCloseBracket(const char* p, const char* end, char digitSeparator = 0);
 bool cmpnstr(const void* p, int n, const char* set);
 
 // Removes trailing blanks, NULs, tabs and line feeds, writing NULs over them.

@@ -3,8 +3,10 @@
 
 #include <cstddef>
 #include <cstring>
+#include <string>
 
 #include "common/memory.h"
+#include "common/secrets.h"
 #include "common/text.h"
 #include "startup/console.h"
 
@@ -52,6 +54,13 @@ CslHistEntry* findEntry(CslHistory& h, const char* text, int length) {
 void cslSaveCommandHistory(CslConsole* ctx, const char* text, int length) {
   if (!text) return;
   if (length < 0) length = static_cast<int>(std::strlen(text));
+  // A password is never kept: "pwd(*)" asks for it again when the command is
+  // recalled and run.
+  std::string masked;
+  if (CSMaskSecrets(text, length, masked)) {
+    text = masked.c_str();
+    length = static_cast<int>(masked.size());
+  }
   if (length == 0 || isEndCommand(text, length)) return;
   CslHistory& h = ctx->history;
   if (CslHistEntry* e = findEntry(h, text, length)) {

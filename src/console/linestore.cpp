@@ -5,14 +5,22 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <string>
 
 #include "common/memory.h"
+#include "common/secrets.h"
 #include "common/text.h"
 #include "console/notices.h"
 #include "console/screenstate.h"
 #include "startup/console.h"
+#include "startup/summary.h"
 
 namespace {
+
+// Lines that show a command, or an error quoting one.
+constexpr uint32_t kCommandLineTypes = CSL_LT_TYPED | CSL_LT_SCRIPT | CSL_LT_DEBUGECHO |
+                                       CSL_LT_ERROR | CSL_LT_LOCALERR | CSL_LT_ENTRY |
+                                       CSL_LT_PROMPTED;
 
 constexpr int kStampLength = 11;  // "[HH:MM:SS] "
 
@@ -140,6 +148,26 @@ bool awaitsFlush(CslConsole* ctx, int section) {
   return ctx->display.sections[section].flushed == nullptr;
 }
 
+// Lines kept in line mode per row of the history limit: an object's raw reply
+// line beside its formatted line.
+constexpr int32_t kLinesPerRow = 2;
+
+// Deletes the oldest lines until no more than keep rows (with byLines: lines)
+// are left; unless forced it stops at a line still needed.
+void purge(CslConsole* ctx, int section, int keep, bool byLines, bool force) {
+  CslScreenGuard guard(ctx);
+  CslSection& s = ctx->display.sections[section];
+  while (s.oldest && (byLines ? s.lines : s.rows) > keep) {
+    CslLine* line = s.oldest;
+    if (!force) {
+      if (line == ctx->display.execEcho && keep != 0) break;
+      if (line->flags & CSL_LF_PROTECTED) break;
+      if (awaitsFlush(ctx, section)) break;
+    }
+    cslDeleteLine(ctx, section, line, 1);
+  }
+}
+
 }  // namespace
 
 CslLine* cslAddLineScn(CslConsole* ctx, int section, CslLine* owner, CslLine* after,
@@ -147,6 +175,13 @@ CslLine* cslAddLineScn(CslConsole* ctx, int section, CslLine* owner, CslLine* af
   if (section < 0 || section >= CSL_SECTIONS) return nullptr;
   if (!text) text = "";
   if (length < 0) length = static_cast<int>(std::strlen(text));
+  // Commands and the errors that quote them never show a password: whatever is
+  // stored here also goes to standard output and to the =output copy.
+  std::string masked;
+  if ((type & kCommandLineTypes) && CSMaskSecrets(text, length, masked)) {
+    text = masked.c_str();
+    length = static_cast<int>(masked.size());
+  }
   CslDisplay& d = ctx->display;
   if ((type & CSL_LT_ERROR) && d.screen != CSL_SCN_OUTPUT && cslOnMainThread(ctx)) {
     d.screen = CSL_SCN_OUTPUT;
@@ -168,9 +203,18 @@ CslLine* cslAddLineScn(CslConsole* ctx, int section, CslLine* owner, CslLine* af
   if (type == CSL_LT_FILLER) d.fillers++;
   if (after && line->next) cslRenumberLines(ctx, section, line, 0);
   s.rows += line->rows;
+  s.lines++;
   if (section == CSL_SCN_OUTPUT) {
     if (type & (CSL_LT_ERROR | CSL_LT_LOCALERR)) ctx->run.consoleFlags |= CSL_CF_ERROR_SHOWN;
-    if (s.rows > ctx->set.history) cslRemoveLines(ctx, section, ctx->set.history, 0);
+    // An "=" command that reports an error did not do its job.
+    if (type & CSL_LT_LOCALERR) cslNoteFailure(ctx);
+    if (s.rows > ctx->set.history) {
+      cslRemoveLines(ctx, section, ctx->set.history, 0);
+    } else if (cslLineMode(ctx) && s.lines > kLinesPerRow * ctx->set.history) {
+      // Nothing scrolls back in line mode: the hidden lines (raw replies) that
+      // rows do not count are bounded too, so a long run's memory stays flat.
+      purge(ctx, section, kLinesPerRow * ctx->set.history, true, false);
+    }
     dropScrolledFillers(ctx);
   }
   cslInvalidate(ctx, CSL_INV_ALL);
@@ -201,6 +245,7 @@ void cslDeleteLine(CslConsole* ctx, int section, CslLine* line, int free) {
   freeAttachments(line);
   if (line->type == CSL_LT_FILLER) d.fillers--;
   s.rows -= line->rows;
+  s.lines--;
   if (s.found == line) s.found = line->prev ? line->prev : line->next;
   if (s.cached == line) s.cached = nullptr;
   if (s.stale == line) s.stale = line->next;
@@ -226,17 +271,7 @@ void cslDeleteLine(CslConsole* ctx, int section, CslLine* line, int free) {
 
 void cslRemoveLines(CslConsole* ctx, int section, int keepRows, int force) {
   if (section < 0 || section >= CSL_SECTIONS) return;
-  CslScreenGuard guard(ctx);
-  CslSection& s = ctx->display.sections[section];
-  while (s.oldest && s.rows > keepRows) {
-    CslLine* line = s.oldest;
-    if (!force) {
-      if (line == ctx->display.execEcho && keepRows != 0) break;
-      if (line->flags & CSL_LF_PROTECTED) break;
-      if (awaitsFlush(ctx, section)) break;
-    }
-    cslDeleteLine(ctx, section, line, 1);
-  }
+  purge(ctx, section, keepRows, false, force != 0);
 }
 
 void cslRemoveLinesUpto(CslConsole* ctx, CslLine* line) {

@@ -92,6 +92,7 @@ struct CslSection {
   CslLine* oldest;
   CslLine* found;   // search cache of cslFindLine
   int32_t rows;
+  int32_t lines;    // lines held, hidden ones too
   int32_t scroll;   // rows scrolled back from the newest output
   CslLine* cached;  // second cached line, cleared when its line is deleted
   CslLine* stale;   // oldest line whose row numbers are stale

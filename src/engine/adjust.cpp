@@ -120,7 +120,7 @@ void convertItems(CslConsole* ctx, MqtPiece* piece, Convert convert, bool pair) 
 }
 
 bool asksNoSeparators(const MqscField* field) {
-  return (field->flags & (MQSC_FLD_PORT | MQSC_FLD_TIME | MQSC_FLD_HINT3)) != 0;
+  return (field->flags & (MQSC_FLD_IDENT | MQSC_FLD_TIME | MQSC_FLD_HINT3)) != 0;
 }
 
 bool smallSingle(const std::string& v) {
@@ -138,7 +138,8 @@ void AdjustPiece(CslConsole* ctx, MqtPiece* piece) {
     return;
   }
   char type = field->type[0];
-  if (type != 'i' && type != 'I') return;
+  // Identifiers are shown as they come: neither units nor separators.
+  if ((type != 'i' && type != 'I') || (field->flags & MQSC_FLD_IDENT)) return;
   bool pair = type == 'I';
   if (GetFieldUnits(field->flags & MQSC_FLD_UNITS) && ctx->set.units != UNITS_NONE) {
     convertItems(ctx, piece, withUnits, pair);

@@ -5,20 +5,11 @@
 #include <initializer_list>
 
 #include "common/memory.h"
-#include "common/text.h"
-#include "script/scan.h"
+#include "script/replytext.h"
 
 namespace {
 
 inline bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-
-const char* valueEnd(const char* open, const char* end) {
-  if (const char* close = prsFindNextChar(open + 1, end, ')')) return close;
-  if (const char* close = end > open + 1 ? prsFindClosingBracket(open + 1, end - 1) : nullptr) {
-    return close;
-  }
-  return end;
-}
 
 void trim(const char** value, int* length) {
   while (*length > 0 && isSpace(**value)) {
@@ -32,22 +23,7 @@ void trim(const char** value, int* length) {
 
 int mqtFindAttrText(const char* text, int length, const char* name, int nameLength,
                     const char** value, int* valueLength) {
-  if (!text || length <= 0 || nameLength <= 0) return 0;
-  const char* end = text + length;
-  for (const char* p = text; p < end;) {
-    const char* at = memfind(p, static_cast<int>(end - p), name, nameLength);
-    if (!at) return 0;
-    const char* open = at + nameLength;
-    if ((at == text || isSpace(at[-1])) && open < end && *open == '(') {
-      const char* close = valueEnd(open, end);
-      *value = open + 1;
-      *valueLength = static_cast<int>(close - open - 1);
-      trim(value, valueLength);
-      return 1;
-    }
-    p = at + 1;
-  }
-  return 0;
+  return prsReplyFindAttr(text, length, name, nameLength, 0, value, valueLength);
 }
 
 void mqtUnquoteValue(const char** value, int* length) {
@@ -124,11 +100,12 @@ bool addEntry(MqtAttrIndex* index, const MqtAttrEntry& entry, uint32_t hash) {
 }
 
 // The ")" that ends the value opened at open: the first special character when
-// it is that ")" (as valueEnd finds it then), else what valueEnd finds.
+// it is that ")" (as prsReplyValueEnd finds it then: the value is not quoted),
+// else what prsReplyValueEnd finds.
 inline const char* closeOf(const char* open, const char* end) {
   const char* q = open + 1;
   while (q < end && !kClasses.valueSpecial[static_cast<unsigned char>(*q)]) q++;
-  return q < end && *q == ')' ? q : valueEnd(open, end);
+  return q < end && *q == ')' ? q : prsReplyValueEnd(open, end);
 }
 
 // A new reading: slots of earlier readings count as free.

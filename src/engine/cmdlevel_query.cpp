@@ -67,7 +67,8 @@ void setPyloFlags(ConnectionDef* def) {
 
 int mqtQueryCommandLevel(CslConsole* ctx, ConnectionDef* def, int headerVersion) {
   def->commandLevel = 0;
-  def->platform = 0;
+  // A queue manager known to run on z/OS stays one unless the answer says otherwise.
+  def->platform = def->parms.zos ? MQPL_ZOS : 0;
   MqtAdminMsg m;
   const MQLONG attrs[] = {MQIA_COMMAND_LEVEL, MQIA_PLATFORM};
   if (!mqtStartAdmin(&m, ctx, def, mqtRequestOf(def), MQCMD_INQUIRE_Q_MGR, MQCFT_COMMAND_XR,

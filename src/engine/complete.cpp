@@ -6,6 +6,7 @@
 #include "engine/format.h"
 #include "engine/replylines.h"
 #include "startup/console.h"
+#include "startup/summary.h"
 
 namespace {
 
@@ -18,14 +19,16 @@ bool succeeded(const CslConsole* ctx, const MqtRequest* r) {
   return !(r->flags & MQT_RF_FAILED) || notFoundIsSuccess(ctx, r);
 }
 
-void count(CslConsole* ctx, const MqtRequest* r, bool ok) {
-  if (!ctx->local.countCmds) return;
-  if ((r->flags & MQT_RF_DISPLAY) && !ctx->local.countDisplay) return;
-  if (ok) {
-    ctx->run.okCount++;
-  } else {
-    ctx->run.failCount++;
+// With "=count emptydsp(fail)" a DISPLAY whose objects the console's own
+// filters (=WHERE, =FIND, client-side wildcards) all left out is empty too.
+bool emptiedByFilters(const CslConsole* ctx, const MqtRequest* r) {
+  if (!ctx->local.emptyDisplayFails || !(r->flags & MQT_RF_DISPLAY)) return false;
+  if (!mqtHasSelectingFilters(r)) return false;
+  const CslLine* echo = r->line;
+  for (const CslLine* l = echo->next; l && l->group == echo->group; l = l->next) {
+    if ((l->type & MQT_LT_RAW) == MQT_LT_RAW && (l->flags & MQT_LF_SELECTED)) return false;
   }
+  return true;
 }
 
 }  // namespace
@@ -33,12 +36,11 @@ void count(CslConsole* ctx, const MqtRequest* r, bool ok) {
 void mqtRequestComplete(CslConsole* ctx, ConnectionDef*, MqtRequest* r) {
   CslScreenGuard guard(ctx);
   if (r->flags & MQT_RF_COMPLETE) return;
-  bool ok = succeeded(ctx, r);
-  cslSetStatus(ctx, ok ? CSL_ST_CMD_OK : CSL_ST_CMD_FAILED);
   r->flags |= MQT_RF_COMPLETE;
   r->groupLine = nullptr;
   cslDoReformatRequest(ctx, r);
-  count(ctx, r, ok);
+  bool ok = succeeded(ctx, r) && !emptiedByFilters(ctx, r);
+  cslCountOutcome(ctx, ok, (r->flags & MQT_RF_DISPLAY) != 0, false);
   if (!(r->flags & MQT_RF_PROGRESS)) mqtDeleteMarker(r);
   cslInvalidate(ctx, CSL_INV_ALL);
 }

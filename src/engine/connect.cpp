@@ -17,6 +17,7 @@
 #include "startup/console.h"
 #include "startup/password.h"
 #include "startup/settings.h"
+#include "startup/summary.h"
 #include "vocabulary/cmdlevel.h"
 
 namespace {
@@ -176,6 +177,7 @@ bool queryCommandLevel(Connect& c) {
   if (c.def->commandLevel == 0) mqtQueryCommandLevel(c.ctx, c.def, MQCFH_VERSION_1);
   if (c.def->commandLevel != 0) return true;
   mqtError(c.ctx, c.request, "Can not query Queue Manager '%s' command level", c.def->administered);
+  cslNoteFailure(c.ctx);  // the connection can take no command
   return false;
 }
 
@@ -237,6 +239,7 @@ int mqtCmdConnect(CslConsole* ctx, ConnectionDef* def) {
   def->disconnecting = 0;
   def->commandLevel = 0;
   def->cmdLevelKnown = 0;
+  def->replyQueueOpen = 0;
   const ConnectionParms& p = def->parms;
   std::snprintf(def->administered, sizeof def->administered, "%s", p.target);
   std::snprintf(c.name, sizeof c.name, "%s", ContainsOnly(p.via, " ") ? p.via : p.target);

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "common/memory.h"
 #include "common/text.h"
 #include "engine/attrtext.h"
 #include "engine/filters.h"
@@ -13,6 +14,7 @@
 #include "script/executor.h"
 #include "script/lexer.h"
 #include "script/operators.h"
+#include "script/replytext.h"
 #include "script/scan.h"
 #include "script/variables.h"
 #include "startup/console.h"
@@ -44,17 +46,8 @@ bool isListType(char type) { return type == 'l' || type == 'L'; }
 // The source queue manager of z/OS multi-scope replies, known to every command.
 bool isSourceName(const char* name, int length) { return length == 5 && memicmp(name, "QSGQM", 5) == 0; }
 
-// The named value whose keyword is the text (without regard to case).
 const MqscValue* namedValue(const MqscField* field, const char* text, int length) {
-  if (!field || !field->values) return nullptr;
-  for (const MqscValue* v = field->values; v->text && *v->text; v++) {
-    const char* keyword = v->keyword && *v->keyword == '!' ? v->keyword + 1 : v->keyword;
-    if (keyword && static_cast<int>(std::strlen(keyword)) == length &&
-        memicmp(keyword, text, static_cast<size_t>(length)) == 0) {
-      return v;
-    }
-  }
-  return nullptr;
+  return mqscNamedValue(field, text, length);
 }
 
 // A decimal number of a reply value (blanks and a sign allowed); 0 when the
@@ -142,6 +135,25 @@ ReplyName replyNameOf(ExpContext* e, const Lexeme* variable, char* buffer, ExpSl
   return n;
 }
 
+// A text attribute: without its quotes; a quoted text with doubled quotes
+// becomes a copy in which they read as one.  0 when storage is short.
+bool stringValue(const char* value, int length, Lexeme* result) {
+  const char* inner;
+  int innerLength, doubled;
+  while (length > 0 && value[length - 1] == ' ') length--;
+  if (!prsReplyQuoted(value, length, &inner, &innerLength, &doubled) || !doubled) {
+    mqtUnquoteValue(&value, &length);
+    lexSetString(result, value, length);
+    return true;
+  }
+  auto* copy = static_cast<char*>(CSGetMem(static_cast<size_t>(innerLength) + 1, "ATTRVAL"));
+  if (!copy) return false;
+  int n = prsReplyUndouble(inner, innerLength, *value, copy);
+  copy[n] = '\0';
+  lexSetString(result, copy, n, LEX_PSTR);
+  return true;
+}
+
 int readAttribute(ExpContext* e, const Lexeme* variable, Lexeme* result) {
   const MqtReplyObject& o = filterOf(e)->request->current;
   char buffer[kNameRoom];
@@ -170,8 +182,7 @@ int readAttribute(ExpContext* e, const Lexeme* variable, Lexeme* result) {
   } else if (isListType(type)) {
     if (!cslParseList(value, length, result)) return expError(e, 0, "Can not allocate %d bytes", length);
   } else if (isStringType(type)) {
-    mqtUnquoteValue(&value, &length);
-    lexSetString(result, value, length);
+    if (!stringValue(value, length, result)) return expError(e, 0, "Can not allocate %d bytes", length);
   } else {
     lexSetInt(result, 0);
   }

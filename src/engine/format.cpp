@@ -228,7 +228,13 @@ CslLine* cslDoReformatRequest(CslConsole* ctx, MqtRequest* r) {
   closeOutput(&f, &last, display);
   cslFreeColumns(&f);
   r->flags &= ~(MQT_RF_FORMATTING | MQT_RF_HAS_LINES);
-  echo->flags = (echo->flags & ~(CSL_LF_REPLIED | CSL_LF_PROTECTED)) | protect | CSL_LF_FORMATTED;
+  echo->flags = (echo->flags & ~(CSL_LF_REPLIED | CSL_LF_PROTECTED | CSL_LF_VISIBLE)) | protect |
+                CSL_LF_FORMATTED;
+  // Conditional separators show between objects that take several lines.
+  if (r->flags & MQT_RF_MULTI_LINE) echo->flags |= CSL_LF_VISIBLE;
+  for (CslLine* l = echo->next; l && l->group == echo->group; l = l->next) {
+    if (l->owner == echo) l->flags = (l->flags & ~CSL_LF_VISIBLE) | (echo->flags & CSL_LF_VISIBLE);
+  }
   keepFlushPosition(ctx, echo);
   cslRenumberLines(ctx, CSL_SCN_OUTPUT, echo, 0);
   keepScrollValid(ctx);

@@ -34,7 +34,9 @@ constexpr int MQT_FMT_COLUMNS = 2;
 constexpr int MQT_FMT_TITLES = 3;
 
 // Formatted line classes (line types).
-constexpr uint32_t MQT_LT_HEADER = CSL_LT_REPLYFMT | CSL_LT_MSG;  // object header
+// The object header is also the response separator: the separator style
+// shows it as its message, as a rule or not at all.
+constexpr uint32_t MQT_LT_HEADER = CSL_LT_REPLYFMT | CSL_LT_MSG | CSL_LT_RESPSEP;
 constexpr uint32_t MQT_LT_ATTRS = CSL_LT_REPLYFMT;                // attributes, information
 constexpr uint32_t MQT_LT_TITLE = CSL_LT_PAGETITLE;               // column titles
 constexpr uint32_t MQT_LT_TOTAL = CSL_LT_REPLYFMT | CSL_LT_TOTALS;

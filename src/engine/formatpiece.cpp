@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "common/text.h"
+#include "script/replytext.h"
 #include "vocabulary/mqsc_lookup.h"
 
 namespace {
@@ -43,6 +44,9 @@ const char* valueLimit(const char* open, const char* end) {
 // brings the depth back to 0 and is followed by a blank (or the limit) closes
 // it; when brackets do not balance, the first ")" followed by a blank does.
 const char* valueClose(const char* open, const char* limit) {
+  // A quoted value (runmqsc quotes a text whose brackets do not pair up) ends
+  // after its closing quote.
+  if (const char* quotedClose = prsReplyQuotedValueEnd(open, limit)) return quotedClose;
   int depth = 1;
   const char* firstAtBlank = nullptr;
   for (const char* p = open + 1; p < limit; p++) {

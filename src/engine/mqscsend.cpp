@@ -17,6 +17,7 @@
 #include "engine/report.h"
 #include "engine/session.h"
 #include "startup/console.h"
+#include "startup/summary.h"
 
 namespace {
 
@@ -39,9 +40,7 @@ const char* word(const char* p, const char* w) {
 }
 
 void countCommand(CslConsole* ctx, const char* text) {
-  if (!ctx->local.countCmds) return;
-  if (memicmp(skipBlanks(text), "dis", 3) == 0 && !ctx->local.countDisplay) return;
-  ctx->run.issuedCount++;
+  cslCountSent(ctx, memicmp(skipBlanks(text), "dis", 3) == 0);
 }
 
 // z/OS takes MQSC text itself, except the certificate display.

@@ -11,6 +11,7 @@
 #include "engine/report.h"
 #include "script/lexer.h"
 #include "startup/console.h"
+#include "startup/summary.h"
 #include "vocabulary/mqsc_lookup.h"
 
 namespace {
@@ -53,16 +54,12 @@ MqtRequest* startRequest(CslConsole* ctx, ConnectionDef* def, uint32_t number) {
 
 // A refused request counts as a failed command.
 void refused(CslConsole* ctx, MqtRequest* r) {
-  cslSetStatus(ctx, CSL_ST_CMD_FAILED);
   if (r) {
     CslScreenGuard guard(ctx);
     r->flags |= MQT_RF_FAILED | MQT_RF_COMPLETE;
     r->line->flags &= ~(CSL_LF_FORMAT | CSL_LF_REPLIED);
   }
-  if (!ctx->local.countCmds) return;
-  if (r && (r->flags & MQT_RF_DISPLAY) && !ctx->local.countDisplay) return;
-  ctx->run.issuedCount++;
-  ctx->run.failCount++;
+  cslCountOutcome(ctx, false, r && (r->flags & MQT_RF_DISPLAY), true);
 }
 
 using Step = int (*)(MqtPrepare*);

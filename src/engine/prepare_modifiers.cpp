@@ -4,6 +4,7 @@
 // "#text" item stands for every attribute whose name contains text.
 #include <cctype>
 #include <cstring>
+#include <string>
 
 #include "common/text.h"
 #include "common/tree.h"
@@ -95,20 +96,46 @@ MqtFilter* modifierRecord(MqtPrepare* p) {
   return f;
 }
 
+// A character that can start a list item: a name or a "#" pattern.
+bool isNameStart(char c) { return isalpha(static_cast<unsigned char>(c)) || c == '#'; }
+
+// The end of the list starting at from: the first blank that does not follow
+// or precede a comma ("+CURDEPTH, MAXDEPTH" is one list); a clause after a
+// trailing comma ("+CURDEPTH, =WHERE(...)") is not part of it.
+char* listEnd(char* from) {
+  char* end = from;
+  for (;;) {
+    while (*end && !isBlank(*end)) end++;
+    char* next = end;
+    while (isBlank(*next)) next++;
+    if (end == from) return end;
+    bool joined = end[-1] == ',' ? isNameStart(*next) : *next == ',';
+    if (!joined) return end;
+    end = next;
+  }
+}
+
 // The list after the sign at `at`: its comma-separated tokens; the list is cut.
 bool applyList(MqtPrepare* p, char* at) {
   MqtFilter* f = modifierRecord(p);
   if (!f) return false;
   bool plus = *at == '+';
-  char* end = at + 1;
-  while (*end && !isBlank(*end)) end++;
-  for (char* token = at + 1; token < end;) {
-    char* comma = token;
+  char* listStart = at + 1;
+  char* listStop = listEnd(listStart);
+  // The list leaves the text before its names are applied, so that a name
+  // asked for is not taken to be in the command already.
+  std::string list(listStart, static_cast<size_t>(listStop - listStart));
+  mqtCutClause(&p->text, at, static_cast<int>(listStop - at));
+  const char* end = list.data() + list.size();
+  for (const char* token = list.data(); token < end;) {
+    const char* comma = token;
     while (comma < end && *comma != ',') comma++;
-    applyToken(p, f, plus, token, static_cast<int>(comma - token));
+    const char* last = comma;
+    while (token < last && isBlank(*token)) token++;
+    while (last > token && isBlank(last[-1])) last--;
+    applyToken(p, f, plus, token, static_cast<int>(last - token));
     token = comma + 1;
   }
-  mqtCutClause(&p->text, at, static_cast<int>(end - at));
   return true;
 }
 

@@ -22,8 +22,10 @@ bool standsInText(const MqtCommandText* t, const char* word) {
 
 // An attribute the command can ask for: one that stands alone for its verb.
 // Attributes that take a value there (TYPE(QLOCAL) of DISPLAY QUEUE) select
-// objects instead.
+// objects instead.  Only displays take a list of attributes: RESET QSTATS
+// always answers with all of them and takes nothing more.
 bool requestable(const MqscCommand* command, const MqscField* field) {
+  if (command->level.verbClass != MQSC_VERB_DISPLAY) return false;
   const char* verbs = field->verbs ? field->verbs : "";
   for (size_t i = 0; verbs[i]; i += 2) {
     if (verbs[i] == command->level.verbClass) return verbs[i + 1] == ' ' || verbs[i + 1] == '\0';

@@ -113,5 +113,6 @@ int mqtOpenReplyQueue(CslConsole* ctx, ConnectionDef* def, MqtSession* s) {
     openFailed(ctx, def, def->replyQInUse, reason);
     return 0;
   }
+  def->replyQueueOpen = 1;
   return 1;
 }

@@ -3,6 +3,7 @@
 #include "engine/requests.h"
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "common/text.h"
@@ -19,6 +20,7 @@
 #include "startup/console.h"
 #include "startup/enginehooks.h"
 #include "startup/localcmd.h"
+#include "startup/mqfield.h"
 
 namespace {
 
@@ -59,11 +61,13 @@ const char* parseLocal(CslConsole* ctx, ConnectionDef* def, std::vector<char>& w
 bool runClearStep(CslConsole* ctx, ConnectionDef* def, const char* name,
                   const CslParsedCommand* parsed) {
   auto* result = static_cast<CslClearResult*>(def->requestUser);
-  const char* queue = cslItemValue(parsed, "qlocal");
-  if (!result || !queue) {
+  const char* typed = cslItemValue(parsed, "qlocal");
+  if (!result || !typed) {
     mqtError(ctx, mqtRequestOf(def), "Unrecognised command");
     return false;
   }
+  std::string queueName = cslMQSCName(typed);
+  const char* queue = queueName.c_str();
   if (stricmp(name, "=clear") == 0) return mqtCmdClear(ctx, def, queue, result) != 0;
   if (stricmp(name, "qdepth") == 0) return mqtCmdQueryDepth(ctx, def, queue, result) != 0;
   mqtCmdEmptyQueue(ctx, def, queue, result);

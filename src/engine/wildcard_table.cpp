@@ -13,7 +13,7 @@ const MqtWildcardReplace WildcardReplace[] = {
     {"LSTR", "LISTENER", MQT_WC_DIST},
     {"LSSTATUS", "LISTENER", MQT_WC_DIST},
     {"NL", "NAMELIST", MQT_WC_ALL},
-    {"PRC", "PROCESS", MQT_WC_ALL},
+    {"PRO", "PROCESS", MQT_WC_ALL},
     {"POLICY", "POLICY", MQT_WC_ALL},
     {"Q", "QUEUE", MQT_WC_ALL},
     {"QA", "QUEUE", MQT_WC_ALL},

@@ -120,8 +120,11 @@ struct MQSCO {
   MQLONG KeyRepoPasswordOffset;
   MQLONG KeyRepoPasswordLength;
   // Version 7
-  MQLONG HTTPSCertValidation;
-  MQLONG HTTPSCertRevocation;
+  MQLONG HTTPSCertValidation;     // MQ_HTTPSCERTVAL_*
+  MQLONG HTTPSCertRevocation;     // MQ_HTTPSCERTREV_*
+  MQPTR HTTPSKeyStorePtr;
+  MQLONG HTTPSKeyStoreOffset;
+  MQLONG HTTPSKeyStoreLength;
 };
 typedef MQSCO* PMQSCO;
 
@@ -140,8 +143,8 @@ constexpr MQLONG MQSCO_LENGTH_3 = 560;
 constexpr MQLONG MQSCO_LENGTH_4 = 568;  // 564 plus alignment padding
 constexpr MQLONG MQSCO_LENGTH_5 = 632;  // 628 plus alignment padding
 constexpr MQLONG MQSCO_LENGTH_6 = 648;
-constexpr MQLONG MQSCO_LENGTH_7 = 656;
-constexpr MQLONG MQSCO_CURRENT_LENGTH = 656;
+constexpr MQLONG MQSCO_LENGTH_7 = 672;
+constexpr MQLONG MQSCO_CURRENT_LENGTH = 672;
 static_assert(offsetof(MQSCO, KeyResetCount) == MQSCO_LENGTH_1);
 static_assert(offsetof(MQSCO, EncryptionPolicySuiteB) == MQSCO_LENGTH_2);
 static_assert(offsetof(MQSCO, CertificateValPolicy) == MQSCO_LENGTH_3);

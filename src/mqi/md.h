@@ -98,6 +98,7 @@ constexpr MQLONG MQPER_PERSISTENCE_AS_TOPIC_DEF = 2;
 // Formats (8 characters, blank-padded; copy MQ_FORMAT_LENGTH bytes)
 constexpr char MQFMT_NONE[] = "        ";
 constexpr char MQFMT_ADMIN[] = "MQADMIN ";
+constexpr char MQFMT_AMQP[] = "MQAMQP  ";
 constexpr char MQFMT_CICS[] = "MQCICS  ";
 constexpr char MQFMT_COMMAND_1[] = "MQCMD1  ";
 constexpr char MQFMT_COMMAND_2[] = "MQCMD2  ";

@@ -254,6 +254,9 @@ constexpr int32_t MQIA_MEDIA_IMAGE_RECOVER_Q     = 272;
 constexpr int32_t MQIA_ADVANCED_CAPABILITY       = 273;
 constexpr int32_t MQIA_MAX_Q_FILE_SIZE           = 274;
 constexpr int32_t MQIA_STREAM_QUEUE_QOS          = 275;
+constexpr int32_t MQIA_AUTHOREV_SCOPE            = 277;
+constexpr int32_t MQIA_OTEL_TRACE                = 278;
+constexpr int32_t MQIA_OTEL_PROPAGATION_CONTROL  = 279;
 
 // Character attributes of objects
 constexpr int32_t MQCA_APPL_ID                 = 2001;
@@ -337,6 +340,8 @@ constexpr int32_t MQCA_STDOUT_DESTINATION      = 2083;
 constexpr int32_t MQCA_STDERR_DESTINATION      = 2084;
 constexpr int32_t MQCA_TPIPE_NAME              = 2085;
 constexpr int32_t MQCA_PASS_TICKET_APPL        = 2086;
+constexpr int32_t MQCA_AUTO_REORG_START_TIME   = 2090;
+constexpr int32_t MQCA_AUTO_REORG_CATALOG      = 2091;
 constexpr int32_t MQCA_TOPIC_NAME              = 2092;
 constexpr int32_t MQCA_TOPIC_DESC              = 2093;
 constexpr int32_t MQCA_TOPIC_STRING            = 2094;
@@ -1069,6 +1074,7 @@ constexpr int32_t MQIACH_CHANNEL_SUMMARY_ATTRS   = 1642;
 constexpr int32_t MQIACH_PROTOCOL                = 1643;
 constexpr int32_t MQIACH_AMQP_KEEP_ALIVE         = 1644;
 constexpr int32_t MQIACH_SECURITY_PROTOCOL       = 1645;
+constexpr int32_t MQIACH_SPL_PROTECTION          = 1646;
 
 // Character parameters of channels
 constexpr int32_t MQCACH_CHANNEL_NAME         = 3501;

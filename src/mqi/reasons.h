@@ -572,7 +572,7 @@ constexpr int32_t MQRC_INCONSISTENT_OPEN_OPTIONS = 6127;
 constexpr int32_t MQRC_WRONG_VERSION             = 6128;
 constexpr int32_t MQRC_REFERENCE_ERROR           = 6129;
 constexpr int32_t MQRC_XR_NOT_AVAILABLE          = 6130;
-constexpr int32_t MQRC_SUB_JOIN_NOT_ALTERABLE    = 6131;
+constexpr int32_t MQRC_SUB_JOIN_NOT_ALTERABLE    = 29440;
 
 // Reason codes of PCF command processing
 constexpr int32_t MQRCCF_CFH_TYPE_ERROR          = 3001;

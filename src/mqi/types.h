@@ -72,7 +72,6 @@ struct MQCHARV {
 };
 typedef MQCHARV* PMQCHARV;
 static_assert(sizeof(MQCHARV) == 24);
-constexpr MQLONG MQCHARV_LENGTH_1 = 24;
 constexpr MQLONG MQVS_NULL_TERMINATED = -1;
 
 // ---- Completion codes -----------------------------------------------------
@@ -136,7 +135,6 @@ constexpr MQLONG MQ_AUTH_INFO_OCSP_URL_LENGTH = 256;
 constexpr MQLONG MQ_CERT_LABEL_LENGTH = 64;
 constexpr MQLONG MQ_CHANNEL_DESC_LENGTH = 64;
 constexpr MQLONG MQ_CHANNEL_NAME_LENGTH = 20;
-constexpr MQLONG MQ_CIPHER_SPEC_LENGTH = 32;
 constexpr MQLONG MQ_CLUSTER_NAME_LENGTH = 48;
 constexpr MQLONG MQ_CONN_NAME_LENGTH = 264;
 constexpr MQLONG MQ_CONN_TAG_LENGTH = 128;

@@ -259,8 +259,8 @@ constexpr int32_t MQSVC_STATUS_STOPPING = 3;
 constexpr int32_t MQSVC_STATUS_RETRYING = 4;
 
 // Service types
-constexpr int32_t MQSVC_TYPE_SERVER  = 0;
-constexpr int32_t MQSVC_TYPE_COMMAND = 1;
+constexpr int32_t MQSVC_TYPE_COMMAND = 0;
+constexpr int32_t MQSVC_TYPE_SERVER  = 1;
 
 // Queue service interval events
 constexpr int32_t MQQSIE_NONE = 0;
@@ -499,8 +499,8 @@ constexpr int32_t MQCAUT_BLOCKUSER  = 1;
 constexpr int32_t MQCAUT_BLOCKADDR  = 2;
 constexpr int32_t MQCAUT_SSLPEERMAP = 3;
 constexpr int32_t MQCAUT_ADDRESSMAP = 4;
-constexpr int32_t MQCAUT_USERMAP    = 6;
-constexpr int32_t MQCAUT_QMGRMAP    = 7;
+constexpr int32_t MQCAUT_USERMAP    = 5;
+constexpr int32_t MQCAUT_QMGRMAP    = 6;
 
 // Channel authentication user source
 constexpr int32_t MQUSRC_MAP      = 0;
@@ -673,9 +673,25 @@ constexpr int32_t MQLDAPC_INACTIVE  = 0;
 constexpr int32_t MQLDAPC_CONNECTED = 1;
 constexpr int32_t MQLDAPC_ERROR     = 2;
 
+// Authority event scope
+constexpr int32_t MQAUSC_FAILURES  = 0;
+constexpr int32_t MQAUSC_ALLCONNS  = 1;
+constexpr int32_t MQAUSC_ALLCHECKS = 2;
+
+// OpenTelemetry propagation control and tracing
+constexpr int32_t MQOTEL_PCTL_QMGR       = 0;
+constexpr int32_t MQOTEL_PCTL_MANUAL     = 1;
+constexpr int32_t MQOTEL_PCTL_AUTO       = 2;
+constexpr int32_t MQOTEL_PCTL_AS_PARENT  = 3;
+constexpr int32_t MQOTEL_TRACE_QMGR      = 0;
+constexpr int32_t MQOTEL_TRACE_OFF       = 1;
+constexpr int32_t MQOTEL_TRACE_ON        = 2;
+constexpr int32_t MQOTEL_TRACE_NONE      = 3;
+constexpr int32_t MQOTEL_TRACE_AS_PARENT = 4;
+
 // Media image scheduling
-constexpr int32_t MQMEDIMGSCH_MANUAL = 0;
-constexpr int32_t MQMEDIMGSCH_AUTO   = 1;
+constexpr int32_t MQMEDIMGSCHED_MANUAL = 0;
+constexpr int32_t MQMEDIMGSCHED_AUTO   = 1;
 
 // Media image recovery
 constexpr int32_t MQIMGRCOV_NO       = 0;
@@ -970,17 +986,17 @@ constexpr int32_t MQUSAGE_EXPAND_USER   = 1;
 constexpr int32_t MQUSAGE_EXPAND_SYSTEM = 2;
 constexpr int32_t MQUSAGE_EXPAND_NONE   = 3;
 
-// Shared message data sets: block size (KB) and expansion
+// Shared message data sets: block size (codes, not kilobytes) and expansion
 constexpr int32_t MQDSB_DEFAULT = 0;
-constexpr int32_t MQDSB_8K      = 8;
-constexpr int32_t MQDSB_16K     = 16;
-constexpr int32_t MQDSB_32K     = 32;
-constexpr int32_t MQDSB_64K     = 64;
-constexpr int32_t MQDSB_128K    = 128;
-constexpr int32_t MQDSB_256K    = 256;
-constexpr int32_t MQDSB_512K    = 512;
-constexpr int32_t MQDSB_1024K   = 1024;
-constexpr int32_t MQDSB_1M      = 1024;
+constexpr int32_t MQDSB_8K      = 1;
+constexpr int32_t MQDSB_16K     = 2;
+constexpr int32_t MQDSB_32K     = 3;
+constexpr int32_t MQDSB_64K     = 4;
+constexpr int32_t MQDSB_128K    = 5;
+constexpr int32_t MQDSB_256K    = 6;
+constexpr int32_t MQDSB_512K    = 7;
+constexpr int32_t MQDSB_1024K   = 8;
+constexpr int32_t MQDSB_1M      = 8;
 constexpr int32_t MQDSE_DEFAULT = 0;
 constexpr int32_t MQDSE_YES     = 1;
 constexpr int32_t MQDSE_NO      = 2;
@@ -1112,9 +1128,9 @@ constexpr int32_t MQZAET_UNKNOWN   = 3;
 // Authority record selection options
 constexpr int32_t MQAUTHOPT_ENTITY_EXPLICIT   = 0x00000001;
 constexpr int32_t MQAUTHOPT_ENTITY_SET        = 0x00000002;
-constexpr int32_t MQAUTHOPT_NAME_EXPLICIT     = 0x00000004;
-constexpr int32_t MQAUTHOPT_NAME_ALL_MATCHING = 0x00000008;
-constexpr int32_t MQAUTHOPT_NAME_AS_WILDCARD  = 0x00000010;
+constexpr int32_t MQAUTHOPT_NAME_EXPLICIT     = 0x00000010;
+constexpr int32_t MQAUTHOPT_NAME_ALL_MATCHING = 0x00000020;
+constexpr int32_t MQAUTHOPT_NAME_AS_WILDCARD  = 0x00000040;
 constexpr int32_t MQAUTHOPT_CUMULATIVE        = 0x00000100;
 constexpr int32_t MQAUTHOPT_EXCLUDE_TEMP      = 0x00000200;
 
@@ -1132,8 +1148,8 @@ constexpr int32_t MQMLP_ENCRYPTION_ALG_DES    = 2;
 constexpr int32_t MQMLP_ENCRYPTION_ALG_3DES   = 3;
 constexpr int32_t MQMLP_ENCRYPTION_ALG_AES128 = 4;
 constexpr int32_t MQMLP_ENCRYPTION_ALG_AES256 = 5;
-constexpr int32_t MQMLP_TOLERATE_NO           = 0;
-constexpr int32_t MQMLP_TOLERATE_YES          = 1;
+constexpr int32_t MQMLP_TOLERATE_UNPROTECTED_NO  = 0;
+constexpr int32_t MQMLP_TOLERATE_UNPROTECTED_YES = 1;
 
 // Multicast communication information: bridge, message properties, subscription
 // history, type

@@ -1,7 +1,9 @@
 // Texts parsed while the program runs: command sets (synonyms, "-C", expression
 // statements), command substitution, and imported command files; and the
 // discarding and freeing of parsed statements.
+#include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "common/memory.h"
@@ -14,6 +16,7 @@
 #include "script/reader.h"
 #include "script/scan.h"
 #include "script/scriptexpr.h"
+#include "script/substvalue.h"
 #include "script/variables.h"
 #include "startup/console.h"
 
@@ -57,12 +60,49 @@ bool placeMarkers(CslConsole* ctx, ScriptCommand* after, ScriptCommand* begin, S
   return true;
 }
 
-// Parses text as a command set through a context of its own.
+// Statements that insert statements (expression statements, command
+// substitution, synonyms, EVAL, imports) form chains; a chain that feeds itself
+// would run for ever, so it stops at this depth.
+constexpr int32_t kMaxInsertDepth = 1000;
+
+// False (a run-time error naming the statement that repeats) when the running
+// statement is already that deep in a chain of insertions.
+bool insertAllowed(CslConsole* ctx, const ScriptCommand* running) {
+  if (!running || running->insertDepth < kMaxInsertDepth) return true;
+  char message[200];
+  std::snprintf(message, sizeof message,
+                "Inserted statements are nested more than %d deep: '%.80s' repeats", kMaxInsertDepth,
+                running->text);
+  cmdRuntimeError(ctx, running->text, message);
+  return false;
+}
+
+// The statements between the markers are one step deeper than the one that
+// inserted them.
+void markInserted(ScriptCommand* begin, const ScriptCommand* running) {
+  int32_t depth = running ? running->insertDepth + 1 : 1;
+  for (ScriptCommand* p = begin; p; p = p->next) {
+    p->insertDepth = depth;
+    if (p == begin->partner.statement) break;
+  }
+}
+
+// A substituted command as one COMMAND statement, marked substituted by its
+// context: its values never split it at ";" nor start a statement.
+void addWholeCommand(CslConsole* ctx, const char* text, int length) {
+  int trimmed = 0;
+  const char* start = prsTrim(text, text + length, &trimmed);
+  cmdAddCommand(ctx, CMD_COMMAND, start, trimmed);
+}
+
+// Parses text as a command set through a context of its own; a substituted
+// text is one command.
 int parseSet(CslConsole* ctx, int insert, int addEmpty, const char* text, bool substituted) {
   CslScriptState& st = ctx->script;
   int length = static_cast<int>(std::strlen(text));
   if (st.executing > 0 && st.current) insert = 1;
   if (!st.current) insert = 0;
+  if (insert && !insertAllowed(ctx, st.current)) return 0;
   if (length >= CMD_JOINED_SIZE) {
     cmdShowError(ctx, "The command set is longer than 51199 characters and was not run");
     return 0;
@@ -97,6 +137,7 @@ int parseSet(CslConsole* ctx, int insert, int addEmpty, const char* text, bool s
     }
     ScriptCommand* last = nullptr;
     if (blank == 0) cmdAddCommand(ctx, CMD_BLANK, "", 0);
+    else if (substituted && (!insert || begin)) addWholeCommand(ctx, text, length);
     else if (!insert || begin) while (cmdReadCommands(ctx, 0, &last)) {}
     if (begin) {
       ScriptCommand* end = cmdAddCommand(ctx, CMD_INSERTEND, "", 0);
@@ -104,6 +145,7 @@ int parseSet(CslConsole* ctx, int insert, int addEmpty, const char* text, bool s
       if (end) {
         begin->partner.statement = end;
         end->partner.statement = begin;
+        markInserted(begin, current);
       } else {
         forgetRange(ctx, begin, set.insertion);
       }
@@ -159,43 +201,48 @@ int cmdParseCommandSetN(CslConsole* ctx, int insert, int addEmpty, const char* t
 }
 
 int cmdSubstituteText(CslConsole* ctx, const char* statementText, const char* text, int length,
-                      char* out, int size, int* found) {
+                      char* out, int size, int* found, int mode) {
   const char* end = text + length;
-  int used = 0;
   bool failed = false;
   *found = 0;
+  SubstPlaces places(text, end, mode);
+  std::string result;
+  std::string reason;
   for (const char* p = text; p < end;) {
     const char* close = nullptr;
     if (*p == '<' && p + 1 < end && (p[1] == '@' || p[1] == '_')) close = prsFindNextChar(p + 1, end, '>');
-    const char* piece = p;
-    int pieceLength = 1;
-    char* value = nullptr;
-    if (close) {
-      *found = 1;
-      char* error = nullptr;
-      value = cmdEvaluateText(ctx, p + 1, static_cast<int>(close - p - 1), 2, &error);
-      if (!value) {
-        cmdRuntimeError(ctx, statementText, error ? error : "Error evaluating command substitution");
-        failed = true;
-      }
-      CSFreeMem(error);
-      piece = value ? value : "";
-      pieceLength = static_cast<int>(std::strlen(piece));
-      p = close + 1;
-    } else {
+    if (!close) {
       p++;
+      continue;
     }
-    if (used + pieceLength >= size) {
-      CSFreeMem(value);
-      cmdRuntimeError(ctx, statementText, "The command is longer than 51199 characters after substitution");
-      return 0;
+    *found = 1;
+    places.copyRaw(p, result);
+    char* error = nullptr;
+    char* value = cmdEvaluateText(ctx, p + 1, static_cast<int>(close - p - 1), 2, &error);
+    if (!value) {
+      cmdRuntimeError(ctx, statementText, error ? error : "Error evaluating command substitution");
+      failed = true;
+    } else if (!failed && !places.putValue(value, result, reason)) {
+      cmdRuntimeError(ctx, statementText, reason.c_str());
+      failed = true;
     }
-    std::memcpy(out + used, piece, static_cast<size_t>(pieceLength));
-    used += pieceLength;
+    CSFreeMem(error);
     CSFreeMem(value);
+    p = close + 1;
+    places.skipValue(p);
   }
-  out[used] = '\0';
-  return failed ? 0 : 1;
+  places.copyRaw(end, result);
+  if (failed) return 0;
+  if (*found && !places.checkResult(result, reason)) {
+    cmdRuntimeError(ctx, statementText, reason.c_str());
+    return 0;
+  }
+  if (result.size() >= static_cast<size_t>(size)) {
+    cmdRuntimeError(ctx, statementText, "The command is longer than 51199 characters after substitution");
+    return 0;
+  }
+  std::memcpy(out, result.c_str(), result.size() + 1);
+  return 1;
 }
 
 int cmdCheckCommandSubstitution(CslConsole* ctx, const char* text, int* ok) {
@@ -209,6 +256,7 @@ int cmdCheckCommandSubstitution(CslConsole* ctx, const char* text, int* ok) {
   int substituted = cmdSubstituteText(ctx, text, text, static_cast<int>(std::strlen(text)), out.data(),
                                       CMD_JOINED_SIZE, &found);
   if (!found) return 0;
+  // The result is the one command it was: never split at ";" nor read as statements.
   if (substituted) *ok = parseSet(ctx, 1, 0, out.data(), true);
   return 1;
 }
@@ -216,6 +264,11 @@ int cmdCheckCommandSubstitution(CslConsole* ctx, const char* text, int* ok) {
 int cmdImportFile(CslConsole* ctx, FILE* file, const char* fileName, const char* parms, int quiet,
                   int stopOnFailure, int saveHistory) {
   CslScriptState& st = ctx->script;
+  ScriptCommand* after = (st.executing || st.parsing) ? st.issuing : nullptr;
+  if (!insertAllowed(ctx, after)) {
+    if (file && file != stdin) std::fclose(file);
+    return 0;
+  }
   CmdImport* import = newImport(ctx, file, fileName, parms);
   ScriptCommand* begin = cmdNewCommand(CMD_IMPORTBEGIN, fileName, -1);
   ScriptCommand* end = cmdNewCommand(CMD_IMPORTEND, "", 0);
@@ -234,7 +287,6 @@ int cmdImportFile(CslConsole* ctx, FILE* file, const char* fileName, const char*
   if (quiet) rc.echo.input = 0;
   begin->import = import;
   begin->lineNumber = import->importLine;
-  ScriptCommand* after = (st.executing || st.parsing) ? st.issuing : nullptr;
   placeMarkers(ctx, after, begin, end);
   rc.insertion = begin;
   rc.outerParent = begin->parent;
@@ -250,6 +302,7 @@ int cmdImportFile(CslConsole* ctx, FILE* file, const char* fileName, const char*
     return 0;
   }
   if (after) after->flags |= CMD_F_IMPORTED;
+  markInserted(begin, after);
   runIfIdle(ctx);
   return 1;
 }

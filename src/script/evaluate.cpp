@@ -3,6 +3,7 @@
 // allocated unless an operand or handler needs storage of its own.
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "script/convert.h"
 #include "script/expinternal.h"
@@ -97,7 +98,66 @@ bool absentOperand(ExpContext* ctx, bool orLike, int rc, const Lexeme* value) {
   return true;
 }
 
+Lexeme* skipSubtree(Lexeme* item);
+
+// A binary operator whose left operand may be walked in a loop: not OR-like
+// (those weigh a missing operand) and not a pair of bare names (enumeration).
+bool chainable(const Lexeme* item) {
+  if (!item || item->type != LEX_OP) return false;
+  const ExpOperator* op = item->value.op;
+  if ((op->flags & (EXP_OP_FUNCTION | EXP_OP_USER)) || !(op->flags & EXP_OP_BINARY)) return false;
+  if (op->code == EXP_OR) return false;
+  return !(isBareVariable(item->previous) && isBareVariable(item->previous ? item->previous->previous : nullptr));
+}
+
+// A left-deep chain of binary operators (1 + 2 + 3 + ...): the right operands
+// are evaluated from the top down, as the recursion would, then the operators
+// are applied from the innermost out, so that a long flat expression costs no
+// depth.
+int evalChain(ExpContext* ctx, Lexeme* item, Lexeme* result, Lexeme** before, int depth) {
+  std::vector<Lexeme*> ops;
+  std::vector<Lexeme> rights;
+  auto releaseAll = [&rights]() {
+    for (Lexeme& r : rights) release(&r);
+  };
+  Lexeme* node = item;
+  Lexeme* p = nullptr;
+  for (;;) {
+    Lexeme right{};
+    if (!operand(ctx, node->previous, &right, &p, depth)) {
+      releaseAll();
+      return 0;
+    }
+    ops.push_back(node);
+    rights.push_back(right);
+    if (!chainable(p)) break;
+    node = p;
+  }
+  Lexeme acc{};
+  if (!operand(ctx, p, &acc, before, depth)) {
+    releaseAll();
+    return 0;
+  }
+  for (size_t i = ops.size(); i-- > 0;) {
+    const ExpOperator* op = ops[i]->value.op;
+    Lexeme next{};
+    int rc = op->handler(ctx, op, &acc, &rights[i], &next);
+    release(&acc);
+    release(&rights[i]);
+    if (!rc) {
+      for (size_t j = 0; j < i; j++) release(&rights[j]);
+      return 0;
+    }
+    acc = next;
+  }
+  *result = acc;
+  return 1;
+}
+
 int evalBinary(ExpContext* ctx, Lexeme* item, Lexeme* result, Lexeme** before, int depth) {
+  if (chainable(item) && chainable(item->previous ? skipSubtree(item->previous) : nullptr)) {
+    return evalChain(ctx, item, result, before, depth);
+  }
   const ExpOperator* op = item->value.op;
   bool orLike = op->code == EXP_OR;
   Lexeme left{}, right{};

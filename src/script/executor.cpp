@@ -7,6 +7,7 @@
 #include "script/reader.h"
 #include "script/variables.h"
 #include "startup/console.h"
+#include "startup/summary.h"
 
 namespace {
 
@@ -43,7 +44,10 @@ CmdFlow checkState(CslConsole* ctx) {
   if (ctx->run.exitRequested || ctx->run.abandonInput) return CMD_STOP;
   if (st.errorFlag || st.parseError) {
     st.errorFlag = st.parseError = 0;
-    if (!cmdCallErrorFunction(ctx)) return CMD_STOP;
+    if (!cmdCallErrorFunction(ctx)) {
+      cslNoteFailure(ctx);  // the rest of the script does not run
+      return CMD_STOP;
+    }
     if (ctx->run.exitRequested) return CMD_STOP;
   }
   StackFrame* f = st.frame;
@@ -71,7 +75,7 @@ CmdFlow runStatements(CslConsole* ctx) {
       cmdGotoNextCommand(ctx, s->next);
       continue;
     }
-    if (st.debugHook) st.debugHook(ctx);
+    if (st.debugHook && !st.debugHook(ctx)) return CMD_STOP;
     CmdFlow flow = table[s->kind](ctx, s);
     if (flow != CMD_GO_ON) return flow;
   }
@@ -114,7 +118,7 @@ void cmdGotoNextCommand(CslConsole* ctx, ScriptCommand* next) {
   st.current = next;
   // Only at the top level, outside loops, imports and blocks, is everything
   // before the next statement finished for good.
-  if (st.debugActive || st.frame != &st.global || st.global.loops || st.parsing) return;
+  if (st.debugMode || st.frame != &st.global || st.global.loops || st.parsing) return;
   if (next && (next->parent || next->function)) return;
   while (st.list.first && st.list.first != next) cmdForgetCommand(ctx, st.list.first);
 }

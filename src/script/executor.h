@@ -56,6 +56,9 @@ int cmdCallFunctionDirect(CslConsole* ctx, FunctionDef* def);
 // error flag is set so that the next statement stops the run (or calls the error
 // function).  While the debugger is active only the message is shown.
 void cmdRuntimeError(CslConsole* ctx, const char* statementText, const char* message);
+// The same report (statement, where it was read, message) without flagging an
+// error: the script goes on as the statement's rules say.
+void cmdStatementError(CslConsole* ctx, const char* statementText, const char* message);
 // An error line of the current request.
 void cmdShowError(CslConsole* ctx, const char* message);
 // Sets (or, with an empty name, removes) the error function; 0 with the message

@@ -52,7 +52,7 @@ int cslPrintBufferReserve(CslPrintBuffer* buffer, int64_t extra) {
 
 void cslPrintBufferFree(CslPrintBuffer* buffer) {
   CSFreeMemInd(buffer->text);
-  buffer->size = buffer->fill = 0;
+  buffer->size = buffer->fill = buffer->scanned = 0;
 }
 
 int32_t cslOpenFile(const char* name, const char* mode) {

@@ -12,6 +12,7 @@ struct CslPrintBuffer {
   char* text;  // tag "PRTA", allocated on first use
   int32_t size;
   int32_t fill;
+  int32_t scanned;  // text before this holds no line end: not looked at again
 };
 
 constexpr int32_t CSL_PRINT_BUFFER_SIZE = 20000;  // first allocation of a buffer

@@ -160,8 +160,11 @@ int expFncEval(ExpContext* ctx, const ExpOperator*, Lexeme* parameters, Lexeme*,
   if (ctx->check) return fnSetInt(result, 1);
   const FnConsoleHooks* hooks = fnConsoleHooks();
   bool stackLow = hooks && hooks->stackLow && ctx->user.console && hooks->stackLow(ctx->user.console);
-  if (gEvalDepth >= kMaxEvalDepth || stackLow)
+  if (gEvalDepth >= kMaxEvalDepth)
     return expError(ctx, 0, "Function EVAL() is nested too deeply (%d levels)", gEvalDepth);
+  // The stack can run low before the level limit, for example when EVAL is
+  // reached through deep calls: the level count would not say why.
+  if (stackLow) return expError(ctx, 0, "Function EVAL() is nested too deeply for the stack");
   char* converted = lexIsString(&parameters[0]) ? nullptr : fnAsText(ctx, &parameters[0], 2);
   if (!lexIsString(&parameters[0]) && !converted) return 0;
   const char* text = converted ? converted : fnText(&parameters[0]);

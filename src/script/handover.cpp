@@ -8,6 +8,7 @@
 #include "startup/console.h"
 #include "startup/dispatch.h"
 #include "startup/startup.h"
+#include "startup/summary.h"
 
 namespace {
 
@@ -29,6 +30,18 @@ void stopOnFailure(CslConsole* ctx) {
   else ctx->script.leave = 1;
 }
 
+// Whether the command just issued failed by the outcome rule (the run's
+// failures grew).  A run that stops on failures needs the command's outcome:
+// its replies are waited for, and a command still without an answer after
+// that has failed; the run then stops.
+bool settleCommand(CslConsole* ctx, uint32_t failuresBefore) {
+  bool stopping = stoppingContext(ctx) != nullptr;
+  if (stopping) cslWaitForReplies(ctx);
+  bool failed = ctx->run.failures.load() != failuresBefore || (stopping && cslUnanswered(ctx) != 0);
+  if (failed) stopOnFailure(ctx);
+  return failed;
+}
+
 }  // namespace
 
 void cmdMakePendingConnect(CslConsole* ctx) {
@@ -41,16 +54,13 @@ void cmdIssueStatement(CslConsole* ctx, ScriptCommand* s) {
   CslScriptState& st = ctx->script;
   ScriptCommand* previous = st.issuing;
   st.issuing = s;
-  uint32_t shown = ctx->run.consoleFlags & CSL_CF_ERROR_SHOWN;
-  ctx->run.consoleFlags &= ~CSL_CF_ERROR_SHOWN;
+  uint32_t failures = ctx->run.failures.load();
   if (st.commandHook) st.commandHook(ctx, s->text);
   else cslIssueCommand(ctx, s->text);
-  bool failed = (ctx->run.consoleFlags & CSL_CF_ERROR_SHOWN) != 0;
-  ctx->run.consoleFlags |= shown;
+  bool failed = settleCommand(ctx, failures);
   st.issuing = previous;
   st.lastCmdOk = failed ? 0 : 1;
   cslFlushFileMode(ctx, CSL_SCN_OUTPUT, 0);
-  if (failed) stopOnFailure(ctx);
 }
 
 // The reply set is complete when the request has been completed by the reply
@@ -63,12 +73,17 @@ CslLine* cmdIssueForeachCommand(CslConsole* ctx, const char* text) {
     return nullptr;
   }
   CslLine* echo = nullptr;
-  if (!cslIssueMQCommand(ctx, text, 0, CSL_KIND_MQSC, 0, 0, 0, nullptr, &echo) || !echo) return nullptr;
+  uint32_t failures = ctx->run.failures.load();
+  if (!cslIssueListingCommand(ctx, text, &echo) || !echo) {
+    settleCommand(ctx, failures);
+    return nullptr;
+  }
   {
     // The loop reads the replies under this line: it stays until they are read.
     CslScreenGuard guard(ctx);
     echo->flags |= CSL_LF_PROTECTED;
   }
   cslWaitForReplies(ctx);
+  settleCommand(ctx, failures);
   return echo;
 }

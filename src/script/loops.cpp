@@ -88,21 +88,23 @@ Passes runPasses(CslConsole* ctx, ScriptCommand* loop, size_t elements, Setup se
 }
 
 // The text between the brackets of a foreach or foritem header.
-std::string headerText(const ScriptCommand* s) {
+std::string headerText(const ScriptCommand* s, int* offset = nullptr) {
   const char* open = static_cast<const char*>(std::memchr(s->text, '(', static_cast<size_t>(s->length)));
   if (!open || s->length < 2) return std::string();
   int length = 0;
   const char* text = prsTrim(open + 1, s->text + s->length - 1, &length);
+  if (offset) *offset = static_cast<int>(text - s->text);
   return std::string(text, static_cast<size_t>(length));
 }
 
-// Command substitution of a loop header's text, in place; false after an error.
-bool substitute(CslConsole* ctx, const ScriptCommand* s, std::string& text) {
+// Command substitution of a loop header's text, in place (mode: the header is a
+// command or an expression); false after an error.
+bool substitute(CslConsole* ctx, const ScriptCommand* s, std::string& text, int mode) {
   if (text.find('<') == std::string::npos) return true;
   std::vector<char> out(CMD_JOINED_SIZE);
   int found = 0;
   if (!cmdSubstituteText(ctx, s->text, text.c_str(), static_cast<int>(text.size()), out.data(),
-                         CMD_JOINED_SIZE, &found))
+                         CMD_JOINED_SIZE, &found, mode))
     return false;
   text.assign(out.data());
   return true;
@@ -123,7 +125,7 @@ bool foreachCommand(CslConsole* ctx, const ScriptCommand* s, std::string& comman
     command = value;
     CSFreeMem(value);
   }
-  return substitute(ctx, s, command);
+  return substitute(ctx, s, command, CMD_SUBST_COMMAND);
 }
 
 // The first word must be DIS or DISPLAY, or RESET followed by QSTATS.
@@ -251,10 +253,12 @@ CmdFlow cmdExecuteWhile(CslConsole* ctx, ScriptCommand* s) {
 CmdFlow cmdExecuteForItem(CslConsole* ctx, ScriptCommand* s) {
   CslScriptState& st = ctx->script;
   cmdEchoCmd(ctx, s);
-  std::string header = headerText(s);
+  int offset = 0;
+  std::string header = headerText(s, &offset);
   char* error = nullptr;
-  char* list = substitute(ctx, s, header)
-                   ? cmdEvaluateText(ctx, header.c_str(), static_cast<int>(header.size()), 2, &error)
+  // Error positions point into the statement shown with the error.
+  char* list = substitute(ctx, s, header, CMD_SUBST_EXPRESSION)
+                   ? cmdEvaluateTextAt(ctx, header.c_str(), static_cast<int>(header.size()), offset, 2, &error)
                    : nullptr;
   if (!list) {
     if (error) cmdRuntimeError(ctx, s->text, error);
@@ -280,10 +284,6 @@ CmdFlow cmdExecuteForeach(CslConsole* ctx, ScriptCommand* s) {
   cmdEchoCmd(ctx, s);
   std::string command;
   if (!foreachCommand(ctx, s, command) || !isListingCommand(ctx, s, command)) return leaveLoop(ctx, s, false);
-  if (ctx->local.ccdtMode) {
-    cmdRuntimeError(ctx, s->text, "foreach over a client channel table is not available in this build");
-    return leaveLoop(ctx, s, false);
-  }
   CslLine* request = cmdIssueForeachCommand(ctx, command.c_str());
   std::vector<ResponseCopy> responses;
   if (request) {
@@ -293,9 +293,11 @@ CmdFlow cmdExecuteForeach(CslConsole* ctx, ScriptCommand* s) {
   }
   CmdResponse* enclosing = st.response;
   int32_t enclosingIndex = st.idxEach;
+  const MqscCommand* listing = cmdResponseCommand(ctx, command.c_str());
   CmdResponse current{};
   Passes done = runPasses(ctx, s, responses.size(), [&](size_t i, int index) {
-    current = CmdResponse{responses[i].text.data(), static_cast<int32_t>(responses[i].text.size()), ""};
+    current = CmdResponse{responses[i].text.data(), static_cast<int32_t>(responses[i].text.size()), "",
+                          listing};
     std::snprintf(current.qsgqm, sizeof current.qsgqm, "%s", responses[i].qsgqm.c_str());
     st.response = &current;
     st.idxEach = index;

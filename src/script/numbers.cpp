@@ -1,9 +1,11 @@
 // Number reading and formatting with the program's decimal and thousands separators.
 #include "script/numbers.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "script/separators.h"
 
@@ -18,14 +20,14 @@ struct NumberScan {
   int fractionDigits = 0;
   uint64_t mantissa = 0;  // every digit, fraction included, while it fits
   bool mantissaOverflow = false;
-  double real = 0.0;  // the same digits accumulated as a double
+  std::string text;  // the digits, with "." before the fraction, for exact conversion
 };
 
 void addDigit(NumberScan& s, char c) {
   unsigned d = static_cast<unsigned>(c - '0');
   if (s.mantissa > (UINT64_MAX - d) / 10) s.mantissaOverflow = true;
   s.mantissa = s.mantissa * 10 + d;
-  s.real = s.real * 10.0 + d;
+  s.text += c;
   s.digits++;
 }
 
@@ -72,6 +74,7 @@ int scanNumber(char* message, const char** cursor, const char* end, bool real, N
       if (lastSeparator >= 0 && prsCheckSeparatorSpacing(message, lastSeparator, offset))
         return failAt(cursor, p, 1);
       inFraction = true;
+      s.text += '.';
     } else {
       break;
     }
@@ -90,13 +93,6 @@ int scanNumber(char* message, const char** cursor, const char* end, bool real, N
 int tooLarge(char* message) {
   std::snprintf(message, PRS_MESSAGE_SIZE, "Number too large.");
   return 1;
-}
-
-// Exact powers of ten as doubles (10^22 is the largest one a double holds exactly).
-double exactPowerOfTen(int n) {
-  double p = 1.0;
-  for (int i = 0; i < n; i++) p *= 10.0;
-  return p;
 }
 
 }  // namespace
@@ -118,13 +114,15 @@ int prsParseNumberAsInt(char* message, const char** cursor, const char* end, int
 int prsParseNumberAsReal(char* message, const char** cursor, const char* end, double* value) {
   NumberScan s;
   if (scanNumber(message, cursor, end, true, s)) return 1;
-  double v;
-  if (!s.mantissaOverflow && s.mantissa < (uint64_t{1} << 53) && s.fractionDigits <= 22) {
-    // One division by an exact power of ten rounds correctly.
-    v = static_cast<double>(s.mantissa) / exactPowerOfTen(s.fractionDigits);
-  } else {
-    v = s.real;
-    for (int i = 0; i < s.fractionDigits; i++) v /= 10.0;
+  // The nearest double to the decimal text, whatever its length.
+  double v = 0.0;
+  auto [rest, error] = std::from_chars(s.text.data(), s.text.data() + s.text.size(), v);
+  (void)rest;
+  if (error == std::errc::result_out_of_range) {
+    // Too small to hold is zero; too large is refused.
+    size_t point = s.text.find('.');
+    if (s.text.substr(0, point).find_first_not_of('0') != std::string::npos) return tooLarge(message);
+    v = 0.0;
   }
   if (!std::isfinite(v)) return tooLarge(message);
   *value = s.negative ? -v : v;

@@ -107,10 +107,32 @@ bool checkForHeader(CslConsole* ctx, const CmdKeyword* keyword, int found, const
   return true;
 }
 
+// The terminator the open block waits for, or null for none.
+const char* expectedTerminator(int open) {
+  switch (open) {
+    case CMD_IF: return "endif";
+    case CMD_WHILE: return "endwhile";
+    case CMD_FOREACH:
+    case CMD_FORITEM: return "endfor";
+    default: return nullptr;
+  }
+}
+
 // Whether a terminator fits the innermost open block; reports it when not.
 bool terminatorFits(CslConsole* ctx, int kind, const char* word, int wordLength) {
   ScriptCommand* block = cmdInnermostBlock(ctx);
   int open = block ? block->kind : 0;
+  // Inside another block the terminator is the wrong one, not out of place.
+  const char* expected = expectedTerminator(open);
+  bool fits = (kind == CMD_ELSE && open == CMD_IF && !block->partner.statement) ||
+              (kind == CMD_ENDIF && open == CMD_IF) || (kind == CMD_ENDWHILE && open == CMD_WHILE) ||
+              (kind == CMD_ENDFOR && (open == CMD_FOREACH || open == CMD_FORITEM));
+  if (!fits && expected && kind != CMD_ENDFUNC) {
+    const char* found = kind == CMD_ELSE ? "else" : kind == CMD_ENDIF ? "endif"
+                        : kind == CMD_ENDWHILE ? "endwhile" : "endfor";
+    cmdAddError(ctx, "Found '%s' where '%s' was expected", found, expected);
+    return false;
+  }
   switch (kind) {
     case CMD_ELSE:
       if (open == CMD_IF && !block->partner.statement) return true;

@@ -169,8 +169,15 @@ const char* cmdStatementName(const ScriptCommand* s, int* length) {
 ExpContext* cmdParseStatementExpression(CslConsole* ctx, ScriptCommand* s, int offset, int length,
                                         uint32_t flags) {
   char* error = nullptr;
-  ExpContext* e = cmdParseExpression(ctx, s->text + offset, length, offset, flags, &error);
-  if (e) return e;
+  // A parse error is shown under the whole line, so its position counts from
+  // the line; at run time the statement alone is shown.
+  const ReadContext* rc = ctx->script.context;
+  int inLine = rc ? rc->pieceOffset : 0;
+  ExpContext* e = cmdParseExpression(ctx, s->text + offset, length, offset + inLine, flags, &error);
+  if (e) {
+    e->positionBase = offset;
+    return e;
+  }
   s->flags |= CMD_F_INERROR;
   if (error) {
     cmdAddError(ctx, "%s", error);
@@ -314,7 +321,8 @@ int cmdParseOther(CslConsole* ctx, const char* text, int length, ScriptCommand**
   }
   // A name with brackets that is no function, keyword or synonym (whose
   // parameters come in brackets) is a call of a function not defined yet.
-  if (bracket && !cmdIsLanguageText(name, nameLength) && !cslFindSynonym(ctx, name, nameLength)) {
+  if (bracket && !cmdIsLanguageText(name, nameLength) && !cslFindSynonym(ctx, name, nameLength) &&
+      !cslSynonymDefinedAhead(ctx, name, nameLength)) {
     cmdAddError(ctx, "Unrecognised function '%.*s' used.", nameLength, name);
     return 1;
   }

@@ -180,7 +180,10 @@ int cslContructPrint(CslConsole* ctx, const char* command, const char* items, Cs
 
 void cslOutputArea(CslConsole* ctx, CslFile* file, CslPrintBuffer* buffer) {
   int start = 0;
-  for (int i = 0; i < buffer->fill; i++) {
+  // Prints onto one line (":s:") only add to the text: what was looked at
+  // before is not looked at again, so a long line grows in linear time.
+  int from = buffer->scanned < buffer->fill ? buffer->scanned : 0;
+  for (int i = from; i < buffer->fill; i++) {
     char c = buffer->text[i];
     if (!isLineEnd(c)) continue;
     if (c == '\n' || i > start) writeLine(ctx, file, buffer->text + start, i - start);
@@ -191,7 +194,14 @@ void cslOutputArea(CslConsole* ctx, CslFile* file, CslPrintBuffer* buffer) {
     std::memmove(buffer->text, buffer->text + start, static_cast<size_t>(buffer->fill - start));
     buffer->fill -= start;
   }
+  buffer->scanned = buffer->fill;
   if (file) std::fflush(file->stream);
+}
+
+void cslFlushPrintArea(CslConsole* ctx) {
+  CslPrintBuffer* buffer = &gConsoleBuffer;
+  if (buffer->fill > 0) writeLine(ctx, nullptr, buffer->text, buffer->fill);
+  buffer->fill = buffer->scanned = 0;
 }
 
 CslPrintBuffer* cslConsolePrintBuffer() { return &gConsoleBuffer; }

@@ -40,6 +40,9 @@ void cslOutputArea(CslConsole* ctx, CslFile* file, CslPrintBuffer* buffer);
 
 // The buffer of text printed to the console and not yet ended by a line end.
 CslPrintBuffer* cslConsolePrintBuffer();
+// Writes the text printed without a line end (":s:") as the last line of the
+// output area; the end of the run calls it so that nothing printed is lost.
+void cslFlushPrintArea(CslConsole* ctx);
 
 // The statements, given the whole command text and the text after the keyword.
 void cslIssuePrint(CslConsole* ctx, const char* command, const char* items);

@@ -34,6 +34,23 @@ void skipRestOfLine(FILE* f) {
   }
 }
 
+// Reads one physical line, its line end included, into buffer (size bytes, a
+// NUL follows what was read); *length is what was read and *nul tells whether
+// it held a NUL byte.  false at the end of input with nothing read.
+bool readLine(FILE* f, char* buffer, size_t size, size_t* length, int32_t* nul) {
+  size_t n = 0;
+  *nul = 0;
+  int c = EOF;
+  while (n + 1 < size && (c = std::getc(f)) != EOF) {
+    if (c == '\0') *nul = 1;
+    buffer[n++] = static_cast<char>(c);
+    if (c == '\n') break;
+  }
+  buffer[n] = '\0';
+  *length = n;
+  return n > 0;
+}
+
 // Cuts the continuation character ("-", "+" or "+-") off [line, *end) and says
 // which it was.
 Continuation cutContinuation(const char* line, size_t* end) {
@@ -85,7 +102,17 @@ Continuation appendLine(char* joined, size_t* used, const char* line, Continuati
 bool readPhysical(CslConsole* ctx, ReadContext* rc, char** line, bool* tooLong) {
   if (!rc->read(ctx, line)) return false;
   ctx->script.linesRead++;
-  if (rc->overlong) {
+  // A line refused here names its own number; the source line read before it
+  // is not shown as if it were the culprit.
+  if ((rc->nulByte || rc->overlong) && ctx->script.lastSource) ctx->script.lastSource->flags |= CMD_F_REPORTED;
+  if (rc->nulByte) {
+    // The bytes after a NUL would be lost silently: the line is refused.
+    rc->nulByte = 0;
+    rc->overlong = 0;
+    rc->commandLine = rc->lineNumber;
+    cmdAddError(ctx, "Line %d contains a NUL character", rc->lineNumber);
+    *tooLong = true;
+  } else if (rc->overlong) {
     rc->overlong = 0;
     rc->commandLine = rc->lineNumber;
     cmdAddError(ctx, "Line %d is longer than %d characters", rc->lineNumber, CMD_LINE_SIZE - 2);
@@ -170,6 +197,7 @@ bool readCommandLine(CslConsole* ctx, ReadContext* rc) {
     if (rc->saveHistory) cslSaveCommandHistory(ctx, text, length);
     rc->rest = text;
     rc->restEnd = text + length;
+    rc->lineStart = text;
     return true;
   }
 }
@@ -187,6 +215,7 @@ bool nextPiece(ReadContext* rc, const char** text, int* length) {
   const char* stop = prsFindCommandEnd(p, end);
   if (!stop) stop = end;
   *text = prsTrim(p, stop, length);
+  rc->pieceOffset = rc->lineStart && *text >= rc->lineStart ? static_cast<int32_t>(*text - rc->lineStart) : 0;
   const char* after = stop;
   while (after < end && (isBlank(*after) || *after == ';')) after++;
   rc->rest = after < end ? after : nullptr;
@@ -233,7 +262,8 @@ int cmdReadFile(CslConsole* ctx, char** line) {
     std::fputs(">", stdout);
     std::fflush(stdout);
   }
-  if (!std::fgets(rc->lineBuffer, CMD_LINE_SIZE, f)) {
+  size_t n = 0;
+  if (!readLine(f, rc->lineBuffer, CMD_LINE_SIZE, &n, &rc->nulByte)) {
     if (std::ferror(f)) {
       char message[CMD_FILENAME_SIZE + 40];
       std::snprintf(message, sizeof message, "Error reading from file '%s'", rc->fileName);
@@ -244,7 +274,6 @@ int cmdReadFile(CslConsole* ctx, char** line) {
     return 0;
   }
   rc->lineNumber++;
-  size_t n = std::strlen(rc->lineBuffer);
   if (n > 0 && rc->lineBuffer[n - 1] != '\n' && !std::feof(f)) {
     skipRestOfLine(f);
     rc->overlong = 1;

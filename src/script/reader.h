@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "script/scriptstate.h"
+#include "script/substvalue.h"
 
 struct CslConsole;
 struct CslLine;
@@ -45,6 +46,8 @@ struct ReadContext {
   ReadContext* parent;      // the enclosing context (imports and command sets nest)
   CmdReadFunction read;
   const char* rest;         // the rest of the current line after a ";" (in joined)
+  const char* lineStart;    // the current line as shown with parse errors (in joined)
+  int32_t pieceOffset;      // where the piece being parsed starts in that line
   const char* restEnd;
   char fileName[CMD_FILENAME_SIZE];  // empty for the console and standard input
   FILE* file;
@@ -67,6 +70,7 @@ struct ReadContext {
   int32_t stdinEnds;        // reaching standard input ends the input
   int32_t promptShown;      // interactive line mode: the prompt logic ran once
   int32_t overlong;         // the last physical line did not fit the line buffer
+  int32_t nulByte;          // the last physical line held a NUL byte
   int32_t importing;        // an imported file: its definitions wait for the end
   int32_t substituted;      // statements are the result of command substitution
   CmdFuncDraft* drafts;     // definitions made while this import is parsed
@@ -113,15 +117,18 @@ int cmdParseCommandSet(CslConsole* ctx, int insert, int addEmpty, const char* te
 // The same; the text is never written to.
 int cmdParseCommandSetN(CslConsole* ctx, int insert, int addEmpty, const char* text);
 // Command substitution: 1 when the command held "<@...>" or "<_...>" expressions
-// and was handled (replaced by inserted statements when *ok, or refused after an
-// evaluation error), 0 when there was nothing to substitute.
+// and was handled (replaced by the substituted command, inserted as one COMMAND
+// statement to run next, when *ok; or refused after an error), 0 when there was
+// nothing to substitute.
 int cmdCheckCommandSubstitution(CslConsole* ctx, const char* text, int* ok);
 // Replaces each "<@...>" or "<_...>" expression of the counted text by its value
-// (two decimals) into out (size bytes); *found tells whether there was any.  0
-// after an evaluation failed (reported through the run-time error report with
-// statementText) or the result did not fit.
+// (two decimals) into out (size bytes), put as text in its place (mode: a
+// command, or an expression; see substvalue.h); *found tells whether there was
+// any.  0 after an evaluation failed, a value could not stand as text where it
+// was (reported through the run-time error report with statementText) or the
+// result did not fit.
 int cmdSubstituteText(CslConsole* ctx, const char* statementText, const char* text, int length,
-                      char* out, int size, int* found);
+                      char* out, int size, int* found, int mode = CMD_SUBST_COMMAND);
 // 1 when the first token of the text is a script keyword or begins with "@" or "_".
 int cmdIsLanguageConstruct(const char* text);
 

@@ -8,8 +8,10 @@
 #include "common/memory.h"
 #include "common/text.h"
 #include "script/lexer.h"
+#include "script/replytext.h"
 #include "script/scan.h"
 #include "startup/console.h"
+#include "vocabulary/mqsc_lookup.h"
 
 namespace {
 
@@ -34,31 +36,11 @@ bool isTextAttribute(const char* name, int length) {
   return false;
 }
 
-// The ")" that closes the value starting after open: quotes respected when
-// they pair up, plain bracket counting otherwise.
-const char* valueEnd(const char* open, const char* end) {
-  if (const char* close = prsFindNextChar(open + 1, end, ')')) return close;
-  return end > open + 1 ? prsFindClosingBracket(open + 1, end - 1) : nullptr;
-}
-
 // The value of the attribute in the text: a keyword at the start or after a
-// blank or line end, directly followed by "(".
+// blank or line end, directly followed by "(", outside other values.
 bool findAttribute(const char* text, int length, const char* name, int nameLength,
                    const char** value, int* valueLength) {
-  const char* end = text + length;
-  for (const char* p = text; p < end;) {
-    const char* q = memifind(p, static_cast<int>(end - p), name, nameLength);
-    if (!q) return false;
-    const char* open = q + nameLength;
-    if ((q == text || isSpace(q[-1])) && open < end && *open == '(') {
-      if (const char* close = valueEnd(open, end)) {
-        *value = prsTrim(open + 1, close, valueLength);
-        return true;
-      }
-    }
-    p = q + 1;
-  }
-  return false;
+  return prsReplyFindAttr(text, length, name, nameLength, 1, value, valueLength) != 0;
 }
 
 // An optionally signed run of digits becomes INT; with one decimal point, DBL.
@@ -103,6 +85,16 @@ int copyValue(const char* text, int length, Lexeme* result) {
   return 1;
 }
 
+// A quoted value without its quotes, doubled quotes read as one.
+int copyQuoted(char quote, const char* inner, int innerLength, Lexeme* result) {
+  auto* copy = static_cast<char*>(CSGetMem(static_cast<size_t>(innerLength) + 1, "ATTRVAL"));
+  if (!copy) return 0;
+  int n = prsReplyUndouble(inner, innerLength, quote, copy);
+  copy[n] = '\0';
+  lexSetString(result, copy, n, LEX_PSTR);
+  return 1;
+}
+
 // The short (before the comma) or long part of an indicator pair.
 const char* indicatorPart(const char* value, int* length, uint16_t qualifier) {
   const char* comma = static_cast<const char*>(std::memchr(value, ',', static_cast<size_t>(*length)));
@@ -123,7 +115,8 @@ bool nextKeyword(const char** cursor, const char* end, const char** keyword, int
   *keywordLength = static_cast<int>(p - *keyword);
   *value = nullptr;
   if (p < end && *p == '(') {
-    const char* close = valueEnd(p, end);
+    const char* close = prsReplyValueEnd(p, end);
+    if (close == end) close = nullptr;
     *value = p + 1;
     *valueStop = close ? close : end;
     p = close ? close + 1 : end;
@@ -180,7 +173,44 @@ int cmdResponseAttribute(CslConsole* ctx, const Lexeme* variable, const char* na
   if (!findAttribute(response->text, response->length, name, length, &value, &valueLength)) return 1;
   if (variable->qualifier != LEX_QUAL_NONE) value = indicatorPart(value, &valueLength, variable->qualifier);
   if (!isTextAttribute(name, length) && makeNumber(value, valueLength, result)) return 1;
+  const char* inner;
+  int innerLength, doubled;
+  if (prsReplyQuoted(value, valueLength, &inner, &innerLength, &doubled)) return copyQuoted(*value, inner, innerLength, result);
   return copyValue(value, valueLength, result);
+}
+
+const MqscCommand* cmdResponseCommand(CslConsole* ctx, const char* text) {
+  const char* end = text + std::strlen(text);
+  const char* cursor = text;
+  const char* first = nullptr;
+  const char* second = nullptr;
+  int firstLength = 0, secondLength = 0;
+  getlexd(&cursor, end, LEX_STAR_IN_WORD, &first, &firstLength);
+  getlexd(&cursor, end, LEX_STAR_IN_WORD, &second, &secondLength);
+  if (!first) return nullptr;
+  // Every command level: only the attribute tables are wanted.
+  MqscScope scope{};
+  scope.mode = (ctx->local.ccdtMode ? MQSC_MODE_CLIENT : 0u) | (ctx->local.pyloMode ? MQSC_MODE_PYLO : 0u);
+  return mqscGetCommandByName(&scope, first, firstLength, second ? second : "", second ? secondLength : 0);
+}
+
+int cmdResponseEnumeration(CslConsole* ctx, const Lexeme* contextItem, const Lexeme* variable,
+                           Lexeme* result) {
+  const CmdResponse* response = ctx->script.response;
+  if (!response || !response->command || !contextItem || contextItem->type != LEX_VAR) return 0;
+  if (variable->count != 0 || variable->qualifier != LEX_QUAL_NONE) return 0;
+  const char* context = contextItem->pointer;
+  const char* name = variable->pointer;
+  if (*context == '@' || *context == '_' || *name == '@' || *name == '_') return 0;
+  int ambiguous = 0;
+  const MqscField* field = mqscFindField(response->command, context, lexLength(contextItem),
+                                         MQSC_FIND_NO_CLAUSES, &ambiguous);
+  if (!field || !field->values) return 0;
+  int length = lexLength(variable);
+  const MqscValue* v = mqscNamedValue(field, name, length);
+  if (!v) return 0;
+  lexSetString(result, *v->keyword == '!' ? v->keyword + 1 : v->keyword, length);
+  return 1;
 }
 
 int cmdResponseHasAttributes(const char* text, int length) {

@@ -44,7 +44,7 @@ void cmdShowError(CslConsole* ctx, const char* message) {
   cslAddLine(ctx, nullptr, nullptr, message, -1, CSL_LT_ERROR, CSL_CURRENT_GROUP);
 }
 
-void cmdRuntimeError(CslConsole* ctx, const char* statementText, const char* message) {
+void cmdStatementError(CslConsole* ctx, const char* statementText, const char* message) {
   char text[CMD_JOINED_SIZE + 40];
   if (!ctx->script.debugActive) {
     std::snprintf(text, sizeof text, "Runtime error: %s", statementText ? statementText : "");
@@ -53,6 +53,10 @@ void cmdRuntimeError(CslConsole* ctx, const char* statementText, const char* mes
   }
   std::snprintf(text, sizeof text, "Error Message: %s", message ? message : "");
   cmdShowError(ctx, text);
+}
+
+void cmdRuntimeError(CslConsole* ctx, const char* statementText, const char* message) {
+  cmdStatementError(ctx, statementText, message);
   ctx->script.errorFlag = 1;
 }
 

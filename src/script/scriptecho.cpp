@@ -55,5 +55,9 @@ CslLine* cmdEchoCommand(CslConsole* ctx, const char* text, int length) {
   bool typed = s && (s->flags & CMD_F_TYPED);
   uint32_t type = echoType(typed);
   if (!shown(ctx, CMD_COMMAND, cmdIsLanguageText(text, length) != 0, typed)) type |= CSL_LT_HIDDENREPLY;
-  return cslAddLine(ctx, nullptr, nullptr, text, length, type, CSL_CURRENT_GROUP);
+  CslLine* line = cslAddLine(ctx, nullptr, nullptr, text, length, type, CSL_CURRENT_GROUP);
+  // With response echo off the replies are kept, hidden.
+  const ReadContext* rc = ctx->script.context;
+  if (line && rc && !rc->echo.resp) line->flags |= CSL_LF_HIDE_REPLIES;
+  return line;
 }

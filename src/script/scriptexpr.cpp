@@ -35,8 +35,13 @@ char* cmdEvaluateString(CslConsole* ctx, ExpContext* e, int decimals) {
 }
 
 char* cmdEvaluateText(CslConsole* ctx, const char* text, int length, int decimals, char** error) {
+  return cmdEvaluateTextAt(ctx, text, length, 0, decimals, error);
+}
+
+char* cmdEvaluateTextAt(CslConsole* ctx, const char* text, int length, int positionBase, int decimals,
+                        char** error) {
   *error = nullptr;
-  ExpContext* e = cmdParseExpression(ctx, text, length, 0, CMD_EXP_IMMEDIATE, error);
+  ExpContext* e = cmdParseExpression(ctx, text, length, positionBase, CMD_EXP_IMMEDIATE, error);
   if (!e) return nullptr;
   char* value = cmdEvaluateString(ctx, e, decimals);
   if (!value) {

@@ -27,3 +27,7 @@ char* cmdEvaluateString(CslConsole* ctx, ExpContext* e, int decimals);
 // Parses and evaluates a text at once as a string; a new text, or null with the
 // message in *error.
 char* cmdEvaluateText(CslConsole* ctx, const char* text, int length, int decimals, char** error);
+// The same, with error positions counted from positionBase (the text's place in
+// the statement that is shown with the error).
+char* cmdEvaluateTextAt(CslConsole* ctx, const char* text, int length, int positionBase, int decimals,
+                        char** error);

@@ -13,6 +13,7 @@ struct CslConsole;
 struct CslLine;
 struct ReadContext;
 struct CmdFuncDraft;
+struct MqscCommand;
 
 constexpr int CMD_NAME_SIZE = 32;         // 31 characters: functions, variables, labels
 constexpr int CMD_STATUS_SIZE = 101;      // the "Waiting for" status text
@@ -46,6 +47,7 @@ struct CmdResponse {
   char* text;        // owned copy
   int32_t length;
   char qsgqm[8];     // queue-sharing-group queue manager, or empty
+  const MqscCommand* command;  // the command that listed it (attribute tables), or null
 };
 
 struct CslScriptState {
@@ -87,8 +89,12 @@ struct CslScriptState {
   size_t stackBudget;             // when set, narrows each thread's stack budget
   CslLine* lastHidden;            // newest hidden echo of a statement
   int32_t hiddenRun;              // hidden echoes added in a row
-  int32_t debugActive;            // the debugger shows statements itself
-  void (*debugHook)(CslConsole* ctx);  // called before each statement, when set
+  int32_t debugActive;            // the debugger holds its prompt: nothing is echoed
+  // Called before each statement, when set; 0 when the run must end instead.
+  int (*debugHook)(CslConsole* ctx);
+  int32_t debugMode;              // the debugger may stop: statements that ran are kept
+  // Called before ("BEFORE") and after (" AFTER") each assignment, when set.
+  void (*assignHook)(CslConsole* ctx, const char* label, const char* name, int length);
   // Takes the commands of COMMAND statements instead of the dispatcher, when set.
   void (*commandHook)(CslConsole* ctx, const char* text);
 };

@@ -6,6 +6,7 @@
 
 #include "common/memory.h"
 #include "script/expinternal.h"
+#include "script/separators.h"
 
 namespace {
 
@@ -86,11 +87,25 @@ int operandsOf(const Lexeme* item) {
 void output(Shunter& s, Lexeme* item) {
   expAppend(&s.ctx->outputHead, &s.ctx->outputTail, item);
   int height = 0;
-  for (int n = operandsOf(item); n > 0 && !s.heights.empty(); n--) {
-    if (s.heights.back() > height) height = s.heights.back();
+  // The evaluator walks the left operand of a binary operator other than OR
+  // in a loop: a flat chain (1 + 2 + 3 ...) grows no higher.
+  const ExpOperator* op = opOf(item);
+  bool chain = op && !isFunction(op) && (op->flags & EXP_OP_BINARY) && op->code != EXP_OR &&
+               s.heights.size() >= 2;
+  if (chain) {
+    int right = s.heights.back();
     s.heights.pop_back();
+    int left = s.heights.back();
+    s.heights.pop_back();
+    height = left > right + 1 ? left : right + 1;
+  } else {
+    for (int n = operandsOf(item); n > 0 && !s.heights.empty(); n--) {
+      if (s.heights.back() > height) height = s.heights.back();
+      s.heights.pop_back();
+    }
+    ++height;
   }
-  s.heights.push_back(++height);
+  s.heights.push_back(height);
   if (height > EXP_MAX_NESTING && !s.tooDeep) {
     s.tooDeep = true;
     tooDeep(s.ctx);
@@ -221,6 +236,14 @@ int misplacedParenthesis(ExpContext* ctx, const Lexeme* last, const Lexeme* pare
   return expError(ctx, 0, "An operator was expected after operand at position %d", at(ctx, paren));
 }
 
+// A comma between two numbers where no list is open: a thousands separator
+// out of place ("1,23,456"), not a parameter separator.
+bool misplacedSeparator(const Lexeme* before, const Lexeme* comma, const Lexeme* after) {
+  auto isNumber = [](const Lexeme* l) { return l && (l->type == LEX_INT || l->type == LEX_DBL); };
+  return prsThousandsSep == ',' && isNumber(before) && isNumber(after) &&
+         after->position == comma->position + 1;
+}
+
 // One operand run: up to the end of input, a "," (inside a call or subscript) or
 // the terminator.  *empty tells whether it held any token.
 RunEnd expPerformShunt(Shunter& s, char terminator, bool* empty) {
@@ -254,10 +277,15 @@ RunEnd expPerformShunt(Shunter& s, char terminator, bool* empty) {
     }
     if (code == EXP_COMMA) {
       if (!terminator) {
-        expError(ctx, 0, "Unexpected character '%s' found at position %d", op->name, at(ctx, next));
+        if (misplacedSeparator(lastOperand, next, ctx->inputHead)) {
+          expError(ctx, 0, "Thousands separator('%c') seems misplaced", prsThousandsSep);
+        } else {
+          expError(ctx, 0, "Unexpected character '%s' found at position %d", op->name, at(ctx, next));
+        }
         return RUN_FAILED;
       }
-      if (expectOperand && !*empty) {
+      // An empty item is as wrong first ("@a[,1]") as last ("@a[1,]").
+      if (expectOperand) {
         expError(ctx, 0, "An operand was expected before ',' at position %d", at(ctx, next));
         return RUN_FAILED;
       }

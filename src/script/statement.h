@@ -70,6 +70,7 @@ struct ScriptCommand {
   ExpContext* expression;  // condition, value or return value; CALL: parameters (chained by link)
   CmdImport* import;       // IMPORTBEGIN: the imported file's context
   int32_t debugNumber;
+  int32_t insertDepth;     // 0 when read from a file; else 1 + that of the statement inserting it
   int32_t lineNumber;
   int32_t indent;
   int32_t length;

@@ -61,7 +61,7 @@ CmdFlow runIf(CslConsole* ctx, ScriptCommand* s) {
   cmdEchoCmd(ctx, s);
   Lexeme value{};
   if (!cmdEvaluate(ctx, s->expression, &value)) {
-    cmdShowError(ctx, s->expression->error);
+    cmdStatementError(ctx, s->text, s->expression->error);
     return CMD_STOP;
   }
   bool truth = expGetLexAsBool(&value) != 0;
@@ -108,7 +108,7 @@ CmdFlow runFunctionStmt(CslConsole* ctx, ScriptCommand* s) {
   cmdEchoCmd(ctx, s);
   Lexeme value{};
   if (cmdEvaluate(ctx, s->expression, &value)) expReleaseLex(&value, 0);
-  else cmdShowError(ctx, s->expression->error);
+  else cmdStatementError(ctx, s->text, s->expression->error);
   return next(ctx, s);
 }
 
@@ -117,7 +117,7 @@ CmdFlow runExpression(CslConsole* ctx, ScriptCommand* s) {
   cmdEchoCmd(ctx, s);
   char* text = cmdEvaluateString(ctx, s->expression, 2);
   if (!text) {
-    cmdShowError(ctx, s->expression->error);
+    cmdStatementError(ctx, s->text, s->expression->error);
     return next(ctx, s);
   }
   cmdParseCommandSet(ctx, 1, 0, text);
@@ -153,21 +153,24 @@ CmdFlow runAssignment(CslConsole* ctx, ScriptCommand* s) {
   char buffer[EXP_NAME_ROOM];
   Lexeme named{};
   if (!targetName(ctx, target, &named, buffer)) {
-    cmdShowError(ctx, target->error);
+    cmdStatementError(ctx, s->text, target->error);
     return next(ctx, s);
   }
   Lexeme value{};
   if (!cmdEvaluate(ctx, s->expression, &value)) {
-    cmdShowError(ctx, s->expression->error);
+    cmdStatementError(ctx, s->text, s->expression->error);
     return next(ctx, s);
   }
   const char* name = named.pointer;
   int length = lexLength(&named);
+  auto trace = ctx->script.assignHook;
+  if (trace) trace(ctx, "BEFORE", name, length);
   if (name[0] == '_') {
     cslSetSystemVariable(ctx, name, length, &value);
   } else if (!cslAssignReference(ctx, target, &named, &value)) {
     assignmentFailed(ctx, &named);
   }
+  if (trace) trace(ctx, " AFTER", name, length);
   expReleaseLex(&value, 0);
   return next(ctx, s);
 }
@@ -232,7 +235,7 @@ CmdFlow runReturn(CslConsole* ctx, ScriptCommand* s) {
       if (!expCopyLex(&value, &f->returnValue)) cmdShowError(ctx, "Failed to allocate storage for the return value");
       expReleaseLex(&value, 0);
     } else {
-      cmdShowError(ctx, s->expression->error);
+      cmdStatementError(ctx, s->text, s->expression->error);
     }
   }
   f->returning = 1;

@@ -302,7 +302,7 @@ int cslStatementVariableLookup(ExpContext* e, Lexeme* contextItem, Lexeme* varia
     checkModeValue(name, result);
     return 1;
   }
-  (void)contextItem;  // attribute enumeration belongs to reply filters
+  if (cmdResponseEnumeration(ctx, contextItem, variable, result)) return 1;
   if (lookupValue(ctx, e, variable, name, length, result, cmdExpressionCopies(e))) return 1;
   char shown[200];
   expGetFullVariableName(name, length, shown, sizeof shown);

@@ -88,18 +88,31 @@ void append(Collector& c, const char* line, size_t length) {
   c.buffer[c.used] = '\0';
 }
 
-bool isMarker(const char* line, const char* marker) {
-  size_t n = std::strlen(marker);
-  if (std::strncmp(line, marker, n) != 0) return false;
-  const char* rest = line + n;
-  return std::strcmp(rest, "\n") == 0 || std::strcmp(rest, "\r\n") == 0 || *rest == '\0';
+bool isMarker(const std::string& line, const char* marker) {
+  return line == marker || line == std::string(marker) + "\n" || line == std::string(marker) + "\r\n";
 }
 
-// Reads the whole file; false when "<End>" is missing.
-bool readFile(FILE* f, char* line, Collector& c) {
+// Reads one line with its newline (at most CAP_LINE_SIZE - 1 characters, the
+// rest of a longer line follows as the next piece); false at the end.  A NUL
+// byte, which no message holds, marks the line damaged.
+bool readPiece(FILE* f, std::string& line, bool* damaged) {
+  line.clear();
+  int c = 0;
+  while (line.size() + 1 < static_cast<size_t>(CAP_LINE_SIZE) && (c = std::getc(f)) != EOF) {
+    if (c == '\0') *damaged = true;
+    line += static_cast<char>(c);
+    if (c == '\n') break;
+  }
+  return !line.empty();
+}
+
+// Reads the whole file; false when "<End>" is missing.  A message with a
+// damaged line is dropped.
+bool readFile(FILE* f, Collector& c) {
   bool lineStart = true;
-  while (std::fgets(line, CAP_LINE_SIZE, f)) {
-    size_t n = std::strlen(line);
+  std::string line;
+  bool damaged = false;
+  while (readPiece(f, line, &damaged)) {
     if (lineStart && isMarker(line, "<End>")) {
       storeMessage(c);
       return true;
@@ -111,9 +124,11 @@ bool readFile(FILE* f, char* line, Collector& c) {
       storeMessage(c);
       c.kind = Kind::Response;
     } else {
-      append(c, line, n);
+      append(c, line.data(), line.size());
     }
-    lineStart = n > 0 && line[n - 1] == '\n';
+    if (damaged) c.overflow = true;
+    damaged = false;
+    lineStart = line.back() == '\n';
   }
   return false;
 }
@@ -148,11 +163,9 @@ int CapInit(const char* fileName) {
     gStore.active = true;
     return 1;
   }
-  auto* line = static_cast<char*>(CSGetMem(CAP_LINE_SIZE, "CAPLN"));
   Collector c{static_cast<char*>(CSGetMem(CAP_MESSAGE_SIZE, "CAPMSG"))};
-  bool ok = line && c.buffer && readFile(f, line, c);
+  bool ok = c.buffer && readFile(f, c);
   std::fclose(f);
-  CSFreeMem(line);
   CSFreeMem(c.buffer);
   if (!ok) {
     CapReset();

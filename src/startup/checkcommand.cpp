@@ -35,22 +35,10 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 // The ")" that ends the value starting at from (quotes and nested brackets
-// honoured), or null.
+// honoured; a thousands separator that is also a quote, as in "13'000", is a
+// separator between digits), or null.
 char* valueEnd(char* from) {
-  int depth = 1;
-  char quote = 0;
-  for (char* p = from; *p; p++) {
-    if (quote) {
-      if (*p == quote) quote = 0;
-    } else if (*p == '\'' || *p == '"') {
-      quote = *p;
-    } else if (*p == '(') {
-      depth++;
-    } else if (*p == ')' && --depth == 0) {
-      return p;
-    }
-  }
-  return nullptr;
+  return const_cast<char*>(ValueCloseBracket(from, from + std::strlen(from), prsThousandsSep));
 }
 
 // Replaces [from, to) of the request text by with; false when the text would

@@ -1,6 +1,8 @@
 // Where the configuration lives: TAMLOCFG, else the program's own directory.
 #include "startup/config.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -9,13 +11,27 @@
 #include "common/files.h"
 #include "startup/console.h"
 
+namespace {
+
+// Whether the value of TAMLOCFG names a file rather than the directory: an
+// existing directory is a directory whatever its name; otherwise a last
+// component with a "." ("site.cfg") is a file, one without a directory.
+bool namesFile(const char* value) {
+  struct stat info;
+  if (stat(value, &info) == 0 && S_ISDIR(info.st_mode)) return false;
+  const char* slash = std::strrchr(value, '/');
+  const char* last = slash ? slash + 1 : value;
+  return std::strchr(last, '.') != nullptr;
+}
+
+}  // namespace
+
 int cslGetConfigDir(CslConsole*, char* buffer, size_t size) {
   std::string directory;
   std::string file;
   bool relative = false;
   if (const char* env = std::getenv("TAMLOCFG")) {
-    // A value with a "." names a file: its directory is meant.
-    if (std::strchr(env, '.')) {
+    if (namesFile(env)) {
       CSParseFileName(env, true, directory, file, relative);
     } else {
       directory = env;

@@ -1,5 +1,5 @@
 // The configuration file "tamlo.cfg": where it lives, how it is loaded at
-// start-up and how it is saved (through "tamlo.cfb", then renamed).
+// start-up and how it is saved (through a file of its own, then renamed).
 #pragma once
 #include <cstddef>
 #include <cstdint>

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "auxiliary/versioncheck.h"
 #include "startup/settings.h"
 
 #define FIELD(f) offsetof(CslSettings, f)
@@ -31,6 +32,7 @@ const ConfigKey ConfigKeys[] = {
     {"vercheckti", CFG_TIME, nullptr, FIELD(vercheckTime), 0, nullptr},
     {"latver", CFG_TEXT, nullptr, FIELD(latestVersion), CSL_VERSION_TEXT_SIZE, "vercheckti"},
     {"latbld", CFG_TEXT, nullptr, FIELD(latestBuild), CSL_VERSION_TEXT_SIZE, "vercheckti"},
+    {"verurl", CFG_TEXT, nullptr, FIELD(verurl), CSL_URL_SIZE, nullptr, DefaultVersionPage},
     {"prompt", CFG_TEXT, nullptr, FIELD(prompt), CSL_PROMPT_SIZE, nullptr},
     {nullptr, 0, nullptr, 0, 0, nullptr},
 };

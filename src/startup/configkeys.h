@@ -20,6 +20,7 @@ struct ConfigKey {
   size_t offset;        // CFG_TIME, CFG_TEXT: field in CslSettings
   int size;             // CFG_TEXT
   const char* after;    // written only when this key was written (or null)
+  const char* omitWhen = nullptr;  // CFG_TEXT: not written while it holds this default
 };
 
 // Ends with a null key.

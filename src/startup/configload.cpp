@@ -59,7 +59,8 @@ bool loadKey(CslSettings* set, const ConfigKey& k, const char* value) {
       set->options = (set->options & ~set->optMask) | (readHex(value) & set->optMask);
       return true;
     case CFG_DECIMAL:
-      *reinterpret_cast<int32_t*>(base + s->offset) = readDecimal(value);
+      // In range at once: the history limit bounds the history lines that follow.
+      *reinterpret_cast<int32_t*>(base + s->offset) = cslSettingInRange(*s, readDecimal(value));
       return true;
     case CFG_NAME:
       *reinterpret_cast<int32_t*>(base + s->offset) = GetValueName(s->values, value);
@@ -185,18 +186,31 @@ bool isComment(const char* line) {
   return *line == '*' || *line == ';' || *line == '\0' || *line == '\n' || *line == '\r';
 }
 
-// Reads every line; false on a read error.  Over-long lines are skipped whole.
+// Reads one line without its newline into buffer (at most CSL_CONFIG_LINE - 1
+// characters); false at the end of the file.  A longer line is read to its end
+// and marked too long; a NUL byte marks the line damaged.  Either way the next
+// line starts after this line's newline.
+bool readLine(FILE* f, char* buffer, bool* unusable) {
+  size_t used = 0;
+  bool any = false;
+  int c;
+  *unusable = false;
+  while ((c = std::getc(f)) != EOF && c != '\n') {
+    any = true;
+    if (c == '\0' || used + 1 >= static_cast<size_t>(CSL_CONFIG_LINE)) *unusable = true;
+    else buffer[used++] = static_cast<char>(c);
+  }
+  buffer[used] = '\0';
+  return any || c == '\n';
+}
+
+// Reads every line; false on a read error.  Over-long and damaged lines are
+// skipped whole.
 bool readLines(CslConsole* ctx, FILE* f, char* buffer) {
   std::vector<char> store;
-  bool skipping = false;
-  while (std::fgets(buffer, CSL_CONFIG_LINE, f)) {
-    size_t n = std::strlen(buffer);
-    bool complete = n > 0 && buffer[n - 1] == '\n';
-    if (skipping || (!complete && !std::feof(f))) {
-      skipping = !complete;
-      continue;
-    }
-    if (!isComment(buffer)) loadLine(ctx, buffer, store);
+  bool unusable = false;
+  while (readLine(f, buffer, &unusable)) {
+    if (!unusable && !isComment(buffer)) loadLine(ctx, buffer, store);
   }
   return !std::ferror(f);
 }

@@ -1,5 +1,9 @@
-// Saving the configuration: written completely to "tamlo.cfb", then renamed
-// over "tamlo.cfg", so an interrupted save leaves one whole file or the other.
+// Saving the configuration: written completely to a file of the save's own
+// ("tamlo.cfb.XXXXXX", created exclusively beside "tamlo.cfg"), synced, then
+// renamed over "tamlo.cfg": an interrupted save leaves the old file whole, and
+// saves running at once leave one complete file or the other, never a mix.
+#include <fcntl.h>
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <cinttypes>
@@ -61,6 +65,7 @@ bool wanted(const CslSettings* set, const ConfigKey& k) {
   if (k.after && set->vercheckTime == 0) return false;
   if (k.kind == CFG_TIME) return *reinterpret_cast<const int64_t*>(base + k.offset) != 0;
   if (k.kind == CFG_TEXT && k.after) return base[k.offset] != '\0';
+  if (k.kind == CFG_TEXT && k.omitWhen) return std::strcmp(base + k.offset, k.omitWhen) != 0;
   return true;
 }
 
@@ -145,6 +150,14 @@ bool writeFile(FILE* f, CslConsole* ctx) {
   return std::fclose(f) == 0 && ok;
 }
 
+// Makes the rename itself durable.
+void syncDirectory(const char* directory) {
+  int fd = open(directory[0] ? directory : ".", O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return;
+  fsync(fd);
+  close(fd);
+}
+
 }  // namespace
 
 int cslSaveConfig(CslConsole* ctx, char* errorText, size_t errorSize) {
@@ -162,26 +175,42 @@ int cslSaveConfig(CslConsole* ctx, char* errorText, size_t errorSize) {
   }
   char saveName[CSL_PATH_SIZE];
   char fileName[CSL_PATH_SIZE];
-  if (!cslBuildFileName(saveName, sizeof saveName, directory, "tamlo.cfb") ||
+  if (!cslBuildFileName(saveName, sizeof saveName, directory, "tamlo.cfb.XXXXXX") ||
       !cslBuildFileName(fileName, sizeof fileName, directory, "tamlo.cfg")) {
     std::snprintf(errorText, errorSize, "Configuration directory name too long");
     return 0;
   }
-  FILE* f = std::fopen(saveName, "w");
+  // A file of this save's own, created new (mode 0600: the history may hold
+  // commands worth keeping private), so that saves by other runs sharing the
+  // folder can not write into it.
+  char pattern[CSL_PATH_SIZE];
+  std::memcpy(pattern, saveName, sizeof pattern);
+  int fd = mkstemp(saveName);
+  FILE* f = fd < 0 ? nullptr : fdopen(fd, "w");
   if (!f) {
-    std::snprintf(errorText, errorSize, "Can not open file '%s'", saveName);
+    int reason = errno;
+    if (fd >= 0) {
+      close(fd);
+      unlink(saveName);
+    }
+    std::snprintf(errorText, errorSize, "Can not open file '%s' - %s", pattern, std::strerror(reason));
     return 0;
   }
   if (!writeFile(f, ctx)) {
-    std::remove(saveName);
-    std::snprintf(errorText, errorSize, "Error writing to file '%s'", saveName);
+    int reason = errno;
+    unlink(saveName);
+    std::snprintf(errorText, errorSize, "Error writing to file '%s' - %s", saveName, std::strerror(reason));
     return 0;
   }
-  // rename replaces the old file in one step.
+  // rename replaces the old file in one step: a reader sees one whole file.
   if (std::rename(saveName, fileName) != 0) {
-    std::snprintf(errorText, errorSize, "Can not rename file '%s' to '%s'", saveName, fileName);
+    int reason = errno;
+    unlink(saveName);
+    std::snprintf(errorText, errorSize, "Can not rename file '%s' to '%s' - %s", saveName, fileName,
+                  std::strerror(reason));
     return 0;
   }
+  syncDirectory(directory);
   ctx->config.changed = 0;
   return 1;
 }

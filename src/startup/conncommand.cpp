@@ -6,8 +6,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <utility>
 
+#include "auxiliary/companion.h"
 #include "common/memory.h"
 #include "common/text.h"
 #include "mqi/values.h"
@@ -19,6 +21,8 @@
 #include "startup/password.h"
 
 namespace {
+
+constexpr const char* kZosCommandQueue = "SYSTEM.COMMAND.INPUT";
 
 enum class Target {
   Via, Qm, CmdQ, ReplyQ, ReplyPfx, Client, CcdtUrl, Wait, User, Pwd, CdText, ShareCnv, CompHdr,
@@ -273,6 +277,40 @@ void choosePassword(CslConsole* ctx, ConnectionParms& p) {
   std::memset(answer, 0, sizeof answer);
 }
 
+// The last qm() value of the command, or null.
+const char* lastQm(const CslParsedCommand* parsed) {
+  const char* qm = nullptr;
+  for (int i = 1; i < parsed->count; i++) {
+    if (stricmp(parsed->items[i].keyword, "qm") == 0) qm = parsed->items[i].value;
+  }
+  return qm;
+}
+
+void copyParm(char*& field, const std::string& value) {
+  CSFreeMemInd(field);
+  if (!value.empty()) field = cslCopyParm(value.c_str());
+}
+
+// A queue manager of the companion configuration file: a z/OS one is reached
+// through z/OS's own command queue, a client one through its channel definition
+// and security values.  The command's own keywords apply after this.
+void applyCompanion(ConnectionParms& p, const CslParsedCommand* parsed) {
+  const CompanionQm* e = FindVaskQms(lastQm(parsed));
+  if (!e) return;
+  if (e->zos) {
+    p.zos = 1;
+    std::snprintf(p.cmdQ, sizeof p.cmdQ, "%s", kZosCommandQueue);
+  }
+  if (!e->client) return;
+  p.client = 1;
+  p.channelDefined = 1;
+  p.cd = e->cd;
+  copyParm(p.keyRepository, e->keyRepository);
+  copyParm(p.authInfoConname, e->authInfoConname);
+  copyParm(p.ldapUser, e->ldapUser);
+  copyParm(p.ldapPassword, e->ldapPassword);
+}
+
 }  // namespace
 
 int cslDoConnectCommand(CslConsole* ctx, const char* text, int kind, CslParsedCommand* parsed) {
@@ -281,6 +319,7 @@ int cslDoConnectCommand(CslConsole* ctx, const char* text, int kind, CslParsedCo
   if (!checkValues(ctx, parsed)) return 0;
   cslInitialiseMQFields(ctx);
   ConnectionParms& p = ctx->conns.templ.parms;
+  applyCompanion(p, parsed);
   Credentials credentials;
   for (int i = 1; i < parsed->count; i++) {
     const CslCommandItem& item = parsed->items[i];

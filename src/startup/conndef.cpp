@@ -39,6 +39,7 @@ void defaultParms(CslConsole* ctx, ConnectionParms* p) {
 // Run-time fields of a definition that is not connected and has no threads.
 void defaultState(ConnectionDef* def) {
   def->connected[0] = def->administered[0] = def->replyQInUse[0] = '\0';
+  def->replyQueueOpen = 0;
   def->cmdLevelKnown = def->commandLevel = def->platform = 0;
   def->pyloLevel = def->tervinLevel = def->tervinFeatures = 0;
   std::memset(def->cmdLevelFlags, 0, sizeof def->cmdLevelFlags);
@@ -271,6 +272,24 @@ void cslDeleteAllConnectionDef(CslConsole* ctx) {
   c.current = &c.templ;
 }
 
+namespace {
+
+// The queue manager a definition is for: the one connected to, else the one
+// asked for (a connect that failed, or one not made yet).
+const char* connectionName(const ConnectionDef* def) {
+  if (def->connected[0]) return def->connected;
+  if (def->parms.target[0]) return def->parms.target;
+  return def->parms.via;
+}
+
+const char* connectionState(const ConnectionDef* def) {
+  bool connected = cslConnected(def);
+  if (def->disconnecting.load()) return connected ? "Disconnecting" : "Disconnected";
+  return connected ? "" : "Not connected";
+}
+
+}  // namespace
+
 void cslShowConnections(CslConsole* ctx) {
   CSMutexGuard guard(&ctx->locks.console);
   if (!ctx->conns.live) {
@@ -280,9 +299,9 @@ void cslShowConnections(CslConsole* ctx) {
   }
   for (ConnectionDef* def = ctx->conns.live; def; def = def->next) {
     char line[CSL_QMNAME_SIZE + 120];
-    std::snprintf(line, sizeof line, "CONN(%s) HCONN(%d,%d) TID(%d,%d) %s", def->connected,
+    std::snprintf(line, sizeof line, "CONN(%s) HCONN(%d,%d) TID(%d,%d) %s", connectionName(def),
                   def->hconn.load(), def->hconnReply.load(), def->requestThreadId.load(),
-                  def->replyThreadId.load(), def->disconnecting.load() ? "Disconnecting" : "");
+                  def->replyThreadId.load(), connectionState(def));
     cslAddLine(ctx, nullptr, nullptr, line, -1, CSL_LT_INFO, CSL_CURRENT_GROUP);
   }
 }

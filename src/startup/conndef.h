@@ -33,6 +33,7 @@ struct ConnectionParms {
   char cmdQ[CSL_QMNAME_SIZE];
   int32_t client;
   int32_t channelDefined;             // cd was set explicitly
+  int32_t zos;                        // a z/OS queue manager ("mvs" in the companion file)
   MQCD cd;
   char ccdtUrl[CSL_CCDTURL_SIZE];
   char* user;                         // owned texts (tag "PARM"), or null
@@ -55,6 +56,7 @@ struct ConnectionDef {
   char connected[CSL_QMNAME_SIZE];     // queue manager actually connected to
   char administered[CSL_QMNAME_SIZE];  // queue manager whose command server is used
   char replyQInUse[CSL_QMNAME_SIZE];
+  std::atomic<int32_t> replyQueueOpen;  // the connect opened the reply queue: replies can come
   int32_t cmdLevelKnown;
   int32_t commandLevel;
   int32_t platform;

@@ -36,6 +36,19 @@ struct CslConsole {
 inline void cslSetStatus(CslConsole* ctx, uint32_t bit) {
   ctx->run.status.fetch_or(bit, std::memory_order_relaxed);
 }
+// A failure that is not an MQSC command's outcome (an "=" command, a script
+// stopped by an error, a configuration save): the status bit and the run's
+// failures, which stop on error looks at.
+inline void cslNoteFailure(CslConsole* ctx) {
+  cslSetStatus(ctx, CSL_ST_CMD_FAILED);
+  ctx->run.failures++;
+}
+// The number of commands sent that still have no outcome.
+inline uint32_t cslUnanswered(const CslConsole* ctx) {
+  uint32_t due = ctx->run.outcomesDue.load();
+  uint32_t settled = ctx->run.outcomesSettled.load();
+  return due > settled ? due - settled : 0;
+}
 inline bool cslLineMode(const CslConsole* ctx) {
   return (ctx->display.flags & CSL_DF_LINEMODE) != 0;
 }

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "channeltables/clientcommands.h"
 #include "common/text.h"
 #include "console/linestore.h"
 #include "mqi/values.h"
@@ -17,6 +18,7 @@
 #include "startup/console.h"
 #include "startup/echo.h"
 #include "startup/scriptlink.h"
+#include "startup/summary.h"
 #include "startup/synonyms.h"
 #include "vocabulary/mqsc_lookup.h"
 
@@ -44,12 +46,7 @@ int synonymWord(const char* text) {
 // An MQSC command: to the client table editor in client-table mode, else to the
 // current connection.  1 when it was sent.
 int issueMQSC(CslConsole* ctx, const char* text) {
-  if (ctx->local.ccdtMode) {
-    cslNewRequest(ctx);
-    cslEchoCommand(ctx, text, -1, 0);
-    errorLine(ctx, "Client channel table commands are not available in this build");
-    return 0;
-  }
+  if (ctx->local.ccdtMode) return IssueClientCommand(ctx, text, -1, CSL_KIND_MQSC);
   return cslIssueMQCommand(ctx, text, 0, CSL_KIND_MQSC, 0, 0, 0, nullptr, nullptr);
 }
 
@@ -178,6 +175,11 @@ bool statement(CslConsole* ctx, const char* text, const char* token, int length)
 
 }  // namespace
 
+int cslIssueListingCommand(CslConsole* ctx, const char* text, CslLine** echo) {
+  if (ctx->local.ccdtMode) return IssueClientCommand(ctx, text, -1, CSL_KIND_MQSC, echo);
+  return cslIssueMQCommand(ctx, text, 0, CSL_KIND_MQSC, 0, 0, 0, nullptr, echo);
+}
+
 uint32_t cslNewRequest(CslConsole* ctx) {
   uint32_t number = ctx->dispatch.issued.fetch_add(1) + 1;
   ctx->display.currentRequest = static_cast<int32_t>(number);
@@ -191,12 +193,14 @@ void cslIssueCommand(CslConsole* ctx, const char* text) {
 
 void cslIssueOneCommand(CslConsole* ctx, const char* text) {
   while (isBlank(*text)) text++;
-  if (cslCheckSynonym(ctx, text)) return;
+  // A substituted command is what its values made it: no synonym expands it.
+  if (!cslIssuingSubstituted(ctx) && cslCheckSynonym(ctx, text)) return;
   if (std::strcmp(text, kSelfCheck) == 0) {
     selfCheck(ctx);
     return;
   }
-  if (std::strchr(text, '<') && cslSubstituteCommand(ctx, text)) return;
+  // A synonym's command is substituted when the synonym runs, not when defined.
+  if (std::strchr(text, '<') && !cslIsSynonymCommand(text) && cslSubstituteCommand(ctx, text)) return;
   if (text[0] == '/') {
     notAvailable(ctx, text, "The find command is not available in this build");
     return;

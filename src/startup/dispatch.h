@@ -69,6 +69,10 @@ int cslCheckSynonym(CslConsole* ctx, const char* text);
 // echo line.
 int cslIssueMQCommand(CslConsole* ctx, const char* text, int refresh, int kind, int connectOnly,
                       int disconnect, int waitSeconds, void* user, CslLine** echo);
+// Sends a listing command (DISPLAY, RESET QSTATS) whose replies a script then
+// walks: to the client table in client-table mode, else to the current
+// connection.  0 when it was not sent; echo receives the echo line.
+int cslIssueListingCommand(CslConsole* ctx, const char* text, CslLine** echo);
 // Rewrites unit and separator values of the request text in place (at most
 // size bytes with the terminator); 0 to send, non-zero to drop (the error line
 // has been written).

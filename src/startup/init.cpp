@@ -106,7 +106,7 @@ void cslTerm(CslConsole* ctx) {
   cslFreeSynonyms(ctx);
   cslFreeConfigState(ctx);
   cslFreeSeparator(ctx);
-  cmdDiscardParsed(ctx);
+  cmdFreeScriptState(ctx);  // statements, functions and variables (the synonym parameters too)
   if (ctx->out.copyFile) std::fclose(ctx->out.copyFile);
   CSFreeMemInd(ctx->run.entryBuffer);
   CSFreeMemInd(ctx->run.secondBuffer);

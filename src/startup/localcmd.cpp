@@ -63,10 +63,14 @@ void cslInitialiseLocal(CslConsole* ctx) {
   std::snprintf(local.ccdtFile, sizeof local.ccdtFile, "*");
 }
 
-void cslLocalError(CslConsole* ctx, const char* text) {
-  // A command refused before it reached its connection still shows what was refused.
+// A command refused before it reached its connection still shows what was refused.
+static void showPendingEcho(CslConsole* ctx) {
   CslLocal& local = ctx->local;
   if (local.echoPending && local.currentCommand) cslEchoCommand(ctx, local.currentCommand, -1, 0);
+}
+
+void cslLocalError(CslConsole* ctx, const char* text) {
+  showPendingEcho(ctx);
   cslAddLine(ctx, nullptr, nullptr, text, -1, CSL_LT_LOCALERR, CSL_CURRENT_GROUP);
 }
 
@@ -117,7 +121,9 @@ int cslCheckNotFilemode(CslConsole* ctx, const char* text) {
   } else {
     std::snprintf(message, sizeof message, "Command '%s' ignored in file mode", text);
   }
-  cslLocalError(ctx, message);
+  // A command of the screen has nothing to do in file mode: a notice, not a failure.
+  showPendingEcho(ctx);
+  cslLocalInfo(ctx, message);
   return 1;
 }
 

@@ -9,7 +9,9 @@
 #include "mqi/reasons.h"
 #include "startup/console.h"
 #include "startup/localcmd.h"
+#include "startup/mqfield.h"
 #include "startup/settings.h"
+#include "startup/summary.h"
 #include "vocabulary/mqconst.h"
 
 namespace {
@@ -29,31 +31,24 @@ int sendToConnection(CslConsole* ctx, const char* text, int kind, int disconnect
   return cslIssueMQCommand(ctx, text, 0, kind, 0, disconnect, 0, user, echo);
 }
 
-void countResult(CslConsole* ctx, bool ok) {
-  cslSetStatus(ctx, ok ? CSL_ST_CMD_OK : CSL_ST_CMD_FAILED);
-  if (!ctx->local.countCmds) return;
-  if (ok) {
-    ctx->run.okCount++;
-  } else {
-    ctx->run.failCount++;
-  }
-}
-
 // One outcome of =clear, under the command's echo line, counted.
 void report(CslConsole* ctx, CslLine* echo, bool ok, const char* line) {
   cslAddLine(ctx, echo, nullptr, line, -1, ok ? CSL_LT_INFO : CSL_LT_ERROR, CSL_CURRENT_GROUP);
-  countResult(ctx, ok);
+  cslCountOutcome(ctx, ok, false, true);
 }
 
-// The text of an internal step of =clear: the command word replaced.
-std::string stepCommand(const char* word, const char* queue) {
-  return std::string(word) + " qlocal(" + queue + ")";
+// The text of an internal step of =clear: the command word replaced, the
+// queue as it was typed.
+std::string stepCommand(const char* word, const char* typed) {
+  return std::string(word) + " qlocal(" + typed + ")";
 }
 
 // Empties an open queue: its depth first, then (confirmed) every message.
-void emptyQueue(CslConsole* ctx, CslLine* echo, const char* queue, bool confirm, int depth) {
+// typed is the queue as given, queue the name it stands for.
+void emptyQueue(CslConsole* ctx, CslLine* echo, const char* typed, const char* queue, bool confirm,
+                int depth) {
   CslClearResult r{-1, 0, 0};
-  std::string query = stepCommand("qdepth", queue);
+  std::string query = stepCommand("qdepth", typed);
   if (!sendToConnection(ctx, query.c_str(), CSL_KIND_CLEAR, 0, &r, nullptr)) return;
   char line[400];
   if (r.reason != 0) {
@@ -77,7 +72,7 @@ void emptyQueue(CslConsole* ctx, CslLine* echo, const char* queue, bool confirm,
     }
   }
   CslClearResult e{-1, 0, 0};
-  std::string empty = stepCommand("qempty", queue);
+  std::string empty = stepCommand("qempty", typed);
   if (!sendToConnection(ctx, empty.c_str(), CSL_KIND_CLEAR, 0, &e, nullptr)) return;
   if (e.reason != 0) {
     std::snprintf(line, sizeof line, "AMQ8147: Error emptying queue '%s' - %s", queue,
@@ -113,11 +108,13 @@ int cslDoMQSCCommand(CslConsole* ctx, const char* text, int kind, CslParsedComma
 }
 
 int cslDoClearCommand(CslConsole* ctx, const char* text, int, CslParsedCommand* parsed) {
-  const char* queue = cslItemValue(parsed, "qlocal");
-  if (!queue || !*queue) {
+  const char* typed = cslItemValue(parsed, "qlocal");
+  if (!typed || !*typed) {
     cslLocalError(ctx, "Please enter a QLOCAL parameter");
     return 0;
   }
+  std::string name = cslMQSCName(typed);
+  const char* queue = name.c_str();
   const char* depthText = cslItemValue(parsed, "depth");
   if (depthText && (!IsValidInt(depthText) || std::strlen(depthText) > 9)) {
     cslLocalError(ctx, "Please enter a number for 'depth'");
@@ -130,7 +127,7 @@ int cslDoClearCommand(CslConsole* ctx, const char* text, int, CslParsedCommand* 
   if (!sendToConnection(ctx, text, CSL_KIND_LOCAL, 0, &r, &echo)) return 0;
   char line[400];
   if (r.reason == MQRCCF_OBJECT_OPEN) {
-    emptyQueue(ctx, echo, queue, confirm, depth);
+    emptyQueue(ctx, echo, typed, queue, confirm, depth);
   } else if (r.reason == 0) {
     std::snprintf(line, sizeof line, "AMQ8022I: IBM MQ queue '%s' cleared.", queue);
     report(ctx, echo, true, line);

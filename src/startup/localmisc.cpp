@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "channeltables/clientcommands.h"
+#include "auxiliary/versioncheck.h"
 #include "channeltables/releases.h"
 #include "common/text.h"
 #include "console/lineout.h"
@@ -11,7 +13,6 @@
 #include "console/screenstate.h"
 #include "startup/console.h"
 #include "startup/localcmd.h"
-#include "startup/pending.h"
 #include "startup/settings.h"
 #include "startup/synonyms.h"
 
@@ -105,15 +106,14 @@ int cslDoRepeatCommand(CslConsole* ctx, const char* text, int, CslParsedCommand*
 }
 
 int DoVersionCheck(CslConsole* ctx, const char*, int, CslParsedCommand*) {
-  cslLocalError(ctx, "Checking for a later version is not available in this build");
-  return 0;
+  return CheckForLaterVersion(ctx, 1);
 }
 
 int cslDoCCDTCommand(CslConsole* ctx, const char*, int, CslParsedCommand* parsed) {
   CslLocal& local = ctx->local;
   int json = stricmp(parsed->items[0].keyword, "=ccdtj") == 0;
   const char* file = cslItemValue(parsed, "file");
-  if (file && std::strstr(file, ".json")) json = 1;
+  if (file && stristr(file, ".json")) json = 1;
   const char* version = cslItemValue(parsed, "version");
   if (version && !SetMQCDVersion(ctx, version)) return 0;
   // Another kind of table starts from its default file.
@@ -140,7 +140,8 @@ int cslDoMergeCommand(CslConsole* ctx, const char*, int, CslParsedCommand* parse
   } else if (emptyValue(channel)) {
     message = "The CHANNEL parameter should not be empty";
   } else {
-    message = "Merging client channel tables is not available in this build";
+    const char* replace = cslItemValue(parsed, "replace");
+    return cslMergeCCDT(ctx, cslItemValue(parsed, "ccdt"), channel, replace && stricmp(replace, "no") != 0);
   }
   cslLocalError(ctx, message);
   return 0;

@@ -14,6 +14,7 @@
 #include "startup/dispatch.h"
 #include "startup/echo.h"
 #include "startup/startup.h"
+#include "startup/summary.h"
 
 namespace {
 
@@ -26,6 +27,12 @@ void errorLine(CslConsole* ctx, const char* text) {
 bool isEnd(const char* text) { return stricmp(text, "end") == 0 || stricmp(text, "quit") == 0; }
 
 bool repeating(const CslConsole* ctx) { return ctx->local.repeating != 0; }
+
+// The error notice of the full-screen console; in line mode the error line
+// that goes with it says the same on standard output, once.
+void notice(CslConsole* ctx, const char* message) {
+  if (!cslLineMode(ctx)) cslError(ctx, message);
+}
 
 // Finds or creates the connection a connect or a pending connect needs; false
 // when it could not be had.
@@ -47,19 +54,45 @@ bool makePendingConnect(CslConsole* ctx) {
   return cslConnected(cslCurrentConnection(ctx));
 }
 
-// "Previous command has not completed yet": the request thread has not taken up
-// the last request.  True when the connection is busy (reported).
-bool busy(CslConsole* ctx, const ConnectionDef* def) {
-  {
-    CSMutexGuard guard(&ctx->locks.console);
-    if (ctx->dispatch.submitted.load() <= ctx->dispatch.started.load()) return false;
+bool previousStarted(CslConsole* ctx) {
+  CSMutexGuard guard(&ctx->locks.console);
+  return ctx->dispatch.submitted.load() <= ctx->dispatch.started.load();
+}
+
+// A file-mode run waits, for at most the response wait time, for the previous
+// command's first reply before it refuses the next command.
+bool waitPreviousStarted(CslConsole* ctx, ConnectionDef* def) {
+  if (previousStarted(ctx)) return true;
+  if (!ctx->run.fileMode || !def->cmdLevelKnown || repeating(ctx)) return false;
+  time_t deadline = time(nullptr) + cslActiveResponseWaitTime(ctx);
+  while (!previousStarted(ctx) && time(nullptr) < deadline) {
+    CSWaitEvent(&def->responseEvent, kWaitSliceMs);
   }
+  return previousStarted(ctx);
+}
+
+// "Previous command has not completed yet": the request thread has not taken up
+// the last request.  True when the connection is busy (reported).  The
+// disconnect at the end of the run goes all the same: no reply is waited for
+// any more.
+bool busy(CslConsole* ctx, ConnectionDef* def, bool finalDisconnect) {
+  if (finalDisconnect || waitPreviousStarted(ctx, def)) return false;
   if (repeating(ctx)) return true;
   const char* message = def->cmdLevelKnown ? "Previous command has not completed yet"
                                            : "Still waiting for response to command level query";
-  cslError(ctx, message);
+  notice(ctx, message);
   errorLine(ctx, message);
   return true;
+}
+
+// A command that could not be handed over did not do its job: an MQSC command
+// is counted as issued and failed, any other command the user gave as failed.
+void countRefused(CslConsole* ctx, int kind, const CslLine* echo) {
+  if (kind == CSL_KIND_MQSC || kind == CSL_KIND_SCRIPT_MQSC) {
+    cslCountOutcome(ctx, false, echo && (echo->flags & CSL_LF_DISPLAY), true);
+  } else if (kind != CSL_KIND_INTERNAL) {
+    cslNoteFailure(ctx);
+  }
 }
 
 void handOver(CslConsole* ctx, ConnectionDef* def, uint32_t number, int kind, int disconnect,
@@ -114,11 +147,21 @@ bool echoRequest(CslConsole* ctx, const char* text, int kind, CslLine** echo) {
 bool acceptRequest(CslConsole* ctx, ConnectionDef* def, const char* text, int kind,
                    int connectOnly, int disconnect, CslLine* echo) {
   bool live = def != &ctx->conns.templ && def->eventsCreated;
+  bool finalDisconnect = kind == CSL_KIND_INTERNAL && disconnect;
   if (!connectOnly && (!live || !cslConnected(def) || def->disconnecting.load())) {
-    if (!(kind == CSL_KIND_INTERNAL && disconnect)) errorLine(ctx, "Not currently connected.");
+    if (!finalDisconnect) errorLine(ctx, "Not currently connected.");
     return false;
   }
-  if (!live || busy(ctx, def)) return false;
+  if (!live || busy(ctx, def, finalDisconnect)) return false;
+  // Without a reply queue (its open failed at connect) no reply could come: the
+  // command is not sent, rather than waited for in vain.
+  if (!connectOnly && !disconnect && !def->replyQueueOpen.load()) {
+    char message[CSL_QMNAME_SIZE + 80];
+    std::snprintf(message, sizeof message, "No reply queue is open on '%s'; command not sent",
+                  def->administered);
+    errorLine(ctx, message);
+    return false;
+  }
   if (std::strlen(text) >= static_cast<size_t>(CSL_ENTRY_SIZE)) {
     errorLine(ctx, "Command too long");
     return false;
@@ -169,7 +212,7 @@ int waitReplies(CslConsole* ctx, time_t deadline, int extend, char* message, boo
       std::snprintf(message, CSL_MESSAGE_SIZE,
                     "Unexpected error from CSWaitEvent RC(%d) errno(%d) defined(%d)", rc, errno,
                     def->eventsCreated);
-      cslError(ctx, message);
+      notice(ctx, message);
       return 0;
     }
     time_t now = time(nullptr);
@@ -228,7 +271,10 @@ int cslIssueMQCommand(CslConsole* ctx, const char* text, int refresh, int kind, 
   uint32_t number = cslNewRequest(ctx);
   CslLine* echo = nullptr;
   if (!echoRequest(ctx, text, kind, &echo)) return 0;
-  if (!acceptRequest(ctx, def, text, kind, connectOnly, disconnect, echo)) return 0;
+  if (!acceptRequest(ctx, def, text, kind, connectOnly, disconnect, echo)) {
+    countRefused(ctx, kind, echo);
+    return 0;
+  }
   handOver(ctx, def, number, kind, disconnect, refresh, user);
   if (waitSeconds == 0) waitSeconds = cslActiveResponseWaitTime(ctx);
   char message[CSL_MESSAGE_SIZE];

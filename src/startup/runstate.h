@@ -44,6 +44,11 @@ struct CslRunState {
   uint32_t issuedCount;
   uint32_t okCount;
   uint32_t failCount;
+  // Every failure of the run, counted or not (stop on error looks at it), and
+  // the commands sent whose outcome is still due and those settled since.
+  std::atomic<uint32_t> failures;
+  std::atomic<uint32_t> outcomesDue;
+  std::atomic<uint32_t> outcomesSettled;
   uint32_t summary;  // CSL_SUM_* selection
   int32_t fileMode;
   int32_t stdinTerminal;

@@ -54,6 +54,11 @@ int cslSubstituteCommand(CslConsole* ctx, const char* text) {
   return cmdCheckCommandSubstitution(ctx, text, &ok);
 }
 
+int cslIssuingSubstituted(CslConsole* ctx) {
+  const ScriptCommand* s = ctx->script.current;
+  return s && (s->flags & CMD_F_SUBSTITUTED) ? 1 : 0;
+}
+
 int cslSetExpansionParms(CslConsole* ctx, const char* parms, int length) {
   return cslSetParameterArray(ctx, parms, length);
 }

@@ -11,6 +11,8 @@ void cslRunCommandText(CslConsole* ctx, const char* text);
 // Command substitution of a command holding "<": 1 when the command is done
 // (substituted and run, or nothing to run), 0 when it is to be issued as it is.
 int cslSubstituteCommand(CslConsole* ctx, const char* text);
+// 1 when the command being issued is the result of a substitution.
+int cslIssuingSubstituted(CslConsole* ctx);
 // Makes parms (the text in a synonym's brackets) the parameter array of the
 // expansion; 0 when it could not be built.
 int cslSetExpansionParms(CslConsole* ctx, const char* parms, int length);

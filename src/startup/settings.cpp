@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "auxiliary/versioncheck.h"
 #include "common/text.h"
 #include "console/linestore.h"
 #include "console/screenstate.h"
@@ -197,14 +198,20 @@ void cslSetDefaultSettings(CslSettings* set) {
     set->bg[i] = ColourDefaults[1][i];
   }
   std::snprintf(set->prompt, sizeof set->prompt, "%s", DefaultPrompt);
+  std::snprintf(set->verurl, sizeof set->verurl, "%s", DefaultVersionPage);
+}
+
+int32_t cslSettingInRange(const Setting& s, int32_t n) {
+  if (s.type != SET_INT && s.type != SET_INTWORD) return n;
+  if (n < lowest(s)) return s.minimum;
+  return n > s.limit ? s.limit : n;
 }
 
 void cslCheckSettings(CslSettings* set) {
   for (const Setting* s = Settings; s->group; s++) {
     if (s->type == SET_INT || s->type == SET_INTWORD) {
       int32_t* n = intField(set, *s);
-      if (*n < lowest(*s)) *n = s->minimum;
-      if (*n > s->limit) *n = s->limit;
+      *n = cslSettingInRange(*s, *n);
     } else if (s->type == SET_NAMED && !GetValue(s->values, *intField(set, *s))) {
       *intField(set, *s) = initialValue(*s);
     }

@@ -38,6 +38,7 @@ constexpr int CSL_COLOUR_SLOTS = 14;
 constexpr int CSL_FILEPATH_SIZE = 301;  // 300 characters
 constexpr int CSL_PROMPT_SIZE = 101;    // 100 characters
 constexpr int CSL_VERSION_TEXT_SIZE = 21;
+constexpr int CSL_URL_SIZE = 301;        // 300 characters
 
 struct CslSettings {
   uint32_t options;  // OPT_* bits
@@ -67,6 +68,7 @@ struct CslSettings {
   int64_t vercheckTime;  // last successful version check, 0 for never
   char latestVersion[CSL_VERSION_TEXT_SIZE];
   char latestBuild[CSL_VERSION_TEXT_SIZE];
+  char verurl[CSL_URL_SIZE];  // page the version check reads
 };
 
 // Setting types.
@@ -103,6 +105,9 @@ extern const SettingValue ColourValues[];
 // Default foreground and background of each colour slot.
 extern const int32_t ColourDefaults[2][CSL_COLOUR_SLOTS];
 extern const char* const DefaultPrompt;
+
+// n brought into the range of an integer setting (other settings: n unchanged).
+int32_t cslSettingInRange(const Setting& s, int32_t n);
 
 // Sets every setting to its default.
 void cslSetDefaultSettings(CslSettings* set);

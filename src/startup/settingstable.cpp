@@ -107,6 +107,8 @@ const Setting Settings[] = {
      "Set whether units should be added to values"},
     {"set", "vercheck", SET_NAMED, FIELD(vercheck), 0, 0, kVerCheck, 2,
      "Set whether TAMLO should check for later program version"},
+    {"set", "verurl", SET_TEXT, FIELD(verurl), CSL_URL_SIZE, 0, nullptr, 0,
+     "Set the address of the version check page"},
     {"set", "weakciph", SET_BIT, OPTS, OPT_WEAKCIPH, 0, nullptr, 0,
      "Set whether weak cipher spec values are shown"},
     {"set", "wrap", SET_BIT, OPTS, OPT_WRAP, 0, nullptr, 0, "Set whether MQSC output is wrapped"},

@@ -8,16 +8,20 @@
 #include <cstdio>
 #include <cstring>
 
+#include "channeltables/clientcommands.h"
+#include "auxiliary/companion.h"
+#include "auxiliary/versioncheck.h"
 #include "common/buildinfo.h"
 #include "common/memory.h"
 #include "common/timeutil.h"
 #include "common/trace.h"
+#include "script/debugger.h"
+#include "script/print.h"
 #include "startup/bootstrap.h"
 #include "startup/capture.h"
 #include "startup/console.h"
 #include "startup/dispatch.h"
 #include "startup/options.h"
-#include "startup/pending.h"
 #include "startup/summary.h"
 #include "vocabulary/mqsc_lookup.h"
 
@@ -44,6 +48,12 @@ void error(CslConsole* ctx, const char* text) {
   cslAddLine(ctx, nullptr, nullptr, text, -1, CSL_LT_ERROR, CSL_CURRENT_GROUP);
 }
 
+// The command file, or part of it, did not run: a failure of the run.
+void fileFailed(CslConsole* ctx, const char* text) {
+  error(ctx, text);
+  cslNoteFailure(ctx);
+}
+
 // Columns of the terminal on standard output less one, or 80.
 int terminalWidth() {
   struct winsize size{};
@@ -62,7 +72,7 @@ int readOptions(int argc, char** argv) {
   if (o.vaskFile) {
     char message[CSL_PATH_SIZE + 100];
     if (!AccessVaskConfig(o.vaskFile, message, sizeof message)) {
-      std::fputs(message, stderr);
+      std::fprintf(stderr, "%s\n", message);
       return CSL_OPTION_ERROR;
     }
   }
@@ -178,11 +188,13 @@ void runLoop(CslConsole* ctx) {
 // Until the full-screen console exists an interactive run reads standard
 // input line by line, with a prompt.
 void runInteractive(CslConsole* ctx) {
+  StartVersionCheckThread(ctx);
   runInitialCommands(ctx);
   gMainContext.read = cmdReadFile;
   gMainContext.file = stdin;
   gMainContext.interactive = 1;
   gMainContext.saveHistory = 1;
+  dbgStart(ctx, 0, gOptions.debugTrace);
   if (!ctx->run.exitRequested) runLoop(ctx);
 }
 
@@ -194,7 +206,7 @@ bool openInput(CslConsole* ctx) {
   if (!f) {
     char message[CSL_PATH_SIZE + 40];
     std::snprintf(message, sizeof message, "Can not open file '%.*s'", CSL_PATH_SIZE, name);
-    error(ctx, message);
+    fileFailed(ctx, message);
     return false;
   }
   std::snprintf(gMainContext.fileName, sizeof gMainContext.fileName, "%s", name);
@@ -204,48 +216,59 @@ bool openInput(CslConsole* ctx) {
 
 void runFile(CslConsole* ctx) {
   if (!openInput(ctx)) return;
-  if (gOptions.debugMode) {
-    error(ctx, "The script debugger is not available in this build");
-    return;
-  }
   if (gOptions.initialCommands) {
     runInitialCommands(ctx);
-    bool failed = (gMainContext.stopOnError && (ctx->run.consoleFlags & CSL_CF_ERROR_SHOWN)) ||
+    bool failed = (gMainContext.stopOnError && ctx->run.failures.load() != 0) ||
                   (ctx->run.consoleFlags & CSL_CF_CONNECT_FAILED);
     if (failed) {
-      error(ctx, "Command file processing terminated due to error");
+      if (!ctx->run.exitRequested) error(ctx, "Command file processing terminated due to error");
       return;
     }
     if (!gOptions.inputFile) gMainContext.stdinEnds = 1;
   }
   if (ctx->run.exitRequested) return;
   gMainContext.read = cmdReadFile;
+  dbgStart(ctx, gOptions.debugMode, gOptions.debugTrace);
   if (gMainContext.lineAtATime) {
     runLoop(ctx);
     return;
   }
-  if (!cmdParseFile(ctx) || ctx->run.abandonInput) return;
+  if (!cmdParseFile(ctx)) {
+    cslNoteFailure(ctx);  // nothing of the file ran
+    return;
+  }
+  if (ctx->run.abandonInput) return;
   cmdExecuteCommand(ctx);
 }
 
+// Saves the configuration at the end of the run; a failed save says why on
+// standard error and is a failure of the run.
+void saveAtExit(CslConsole* ctx) {
+  ctx->config.changed = 1;
+  char message[CSL_ERRTEXT_SIZE];
+  if (cslSaveConfig(ctx, message, sizeof message)) return;
+  std::fprintf(stderr, "%s\n", message);
+  cslNoteFailure(ctx);
+}
+
 int exitSequence(CslConsole* ctx) {
+  StopVersionCheckThread();
   // The replies still coming to the last commands are shown before the end.
   cslWaitForReplies(ctx);
+  cslFlushPrintArea(ctx);
   if (CapActive()) CapSave();
   cslFlushFileMode(ctx, CSL_SCN_OUTPUT, 1);
-  int status = cslExitStatus(ctx);
   cslDeleteAllConnectionDef(ctx);
+  // No reply can come any more: a command still without one has failed.
+  cslSettleUnanswered(ctx);
   bool save = !ctx->run.fileMode || gOptions.forceSave;
   if (ctx->run.fileMode) {
     char summary[200];
     if (cslSetSummaryText(ctx, summary, sizeof summary, 0)) info(ctx, summary);
   }
-  if (save) {
-    ctx->config.changed = 1;
-    char message[CSL_ERRTEXT_SIZE];
-    if (!cslSaveConfig(ctx, message, sizeof message)) std::fprintf(stderr, "%s\n", message);
-  }
+  if (save) saveAtExit(ctx);
   cslFlushFileMode(ctx, CSL_SCN_OUTPUT, 1);
+  int status = cslExitStatus(ctx);
   cmdCloseContext(&gMainContext);
   cmdFreeScriptState(ctx);
   cslTerm(ctx);
@@ -289,5 +312,6 @@ int cslMain(int argc, char** argv) {
   } else {
     runInteractive(ctx);
   }
+  dbgEnd(ctx);
   return exitSequence(ctx);
 }

@@ -51,3 +51,42 @@ int cslExitStatus(const CslConsole* ctx) {
     default: return 255;
   }
 }
+
+namespace {
+
+bool counted(const CslConsole* ctx, bool display) {
+  return ctx->local.countCmds && (!display || ctx->local.countDisplay);
+}
+
+}  // namespace
+
+void cslCountSent(CslConsole* ctx, bool display) {
+  ctx->run.outcomesDue++;
+  if (counted(ctx, display)) ctx->run.issuedCount++;
+}
+
+void cslCountOutcome(CslConsole* ctx, bool ok, bool display, bool issued) {
+  if (ok) {
+    cslSetStatus(ctx, CSL_ST_CMD_OK);
+  } else {
+    cslNoteFailure(ctx);
+  }
+  if (!issued) ctx->run.outcomesSettled++;
+  if (!counted(ctx, display)) return;
+  if (issued) ctx->run.issuedCount++;
+  if (ok) {
+    ctx->run.okCount++;
+  } else {
+    ctx->run.failCount++;
+  }
+}
+
+void cslSettleUnanswered(CslConsole* ctx) {
+  uint32_t unanswered = cslUnanswered(ctx);
+  if (unanswered == 0) return;
+  cslNoteFailure(ctx);
+  ctx->run.outcomesSettled += unanswered;
+  // The counted commands without an outcome are the failures the summary lacks.
+  CslRunState& r = ctx->run;
+  if (r.issuedCount > r.okCount + r.failCount) r.failCount = r.issuedCount - r.okCount;
+}

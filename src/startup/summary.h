@@ -13,3 +13,16 @@ constexpr int CSL_EXIT_INIT_FAILED = 130;
 int cslSetSummaryText(CslConsole* ctx, char* text, size_t size, int explicit_);
 // The exit status of a run whose console record exists.
 int cslExitStatus(const CslConsole* ctx);
+
+// The one rule of outcomes: every command ends as a success or a failure.
+// Counts one command's outcome: the status bit, the run's failures, and the
+// summary counts unless "=count" leaves the command out.  issued: the command
+// never went out and is counted as issued here; otherwise it was counted when
+// it was sent (cslCountSent) and its outcome is settled now.
+void cslCountOutcome(CslConsole* ctx, bool ok, bool display, bool issued);
+// A command counted as issued on its way to the queue manager.
+void cslCountSent(CslConsole* ctx, bool display);
+// Commands sent whose outcome never came become failures; called once no reply
+// can come any more.
+void cslSettleUnanswered(CslConsole* ctx);
+

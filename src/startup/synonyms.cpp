@@ -10,6 +10,7 @@
 #include "common/memory.h"
 #include "common/text.h"
 #include "console/linestore.h"
+#include "script/statement.h"
 #include "startup/console.h"
 
 namespace {
@@ -120,6 +121,29 @@ bool insertSynonym(CslConsole* ctx, const char* name, const char* command) {
   return true;
 }
 
+// The name a "=syn(name)" command defines or deletes (null when text is not
+// one); *defines tells whether it has a cmd() with a command.
+const char* synonymCommandName(const char* text, int length, int* nameLength, bool* defines) {
+  const char* end = text + length;
+  const char* p = text;
+  while (p < end && (*p == ' ' || *p == '\t')) p++;
+  if (end - p < 4 || memicmp(p, "=syn", 4) != 0) return nullptr;
+  p += 4;
+  while (p < end && *p == ' ') p++;
+  if (p >= end || *p != '(') return nullptr;
+  const char* name = ++p;
+  while (p < end && *p != ')') p++;
+  if (p >= end) return nullptr;
+  *nameLength = static_cast<int>(p - name);
+  while (*nameLength > 0 && name[*nameLength - 1] == ' ') --*nameLength;
+  while (*nameLength > 0 && *name == ' ') name++, --*nameLength;
+  const char* cmd = memifind(p, static_cast<int>(end - p), "cmd(", 4);
+  const char* value = cmd ? cmd + 4 : end;
+  while (value < end && *value == ' ') value++;
+  *defines = cmd && value < end && *value != ')';
+  return name;
+}
+
 }  // namespace
 
 const Synonym* cslFindSynonym(CslConsole* ctx, const char* name, int length) {
@@ -167,4 +191,27 @@ int cslAddSynonym(CslConsole* ctx, const char* name, const char* command) {
 void cslFreeSynonyms(CslConsole* ctx) {
   CSTreeDelete(&ctx->synonyms.root, nullptr, nullptr);
   ctx->synonyms.count = 0;
+}
+
+int cslIsSynonymCommand(const char* text) {
+  int nameLength;
+  bool defines;
+  return synonymCommandName(text, static_cast<int>(std::strlen(text)), &nameLength, &defines) ? 1 : 0;
+}
+
+int cslSynonymDefinedAhead(CslConsole* ctx, const char* name, int length) {
+  const CslScriptState& st = ctx->script;
+  bool defined = false;
+  for (const ScriptCommand* s = st.parseFirst; s; s = s->next) {
+    int nameLength;
+    bool defines;
+    const char* syn = s->kind == CMD_COMMAND
+                                   ? synonymCommandName(s->text, s->length, &nameLength, &defines)
+                                   : nullptr;
+    if (syn && nameLength == length && memicmp(syn, name, static_cast<size_t>(length)) == 0) {
+      defined = defines;
+    }
+    if (s == st.parseLast) break;
+  }
+  return defined ? 1 : 0;
 }

@@ -34,3 +34,9 @@ const Synonym* cslNextSynonym(const Synonym* synonym);
 // been reported).
 int cslCheckSynChain(CslConsole* ctx, const char* name, const char* command);
 void cslFreeSynonyms(CslConsole* ctx);
+// 1 when text is a "=syn" command: its cmd() text is stored as written, to be
+// substituted when the synonym runs.
+int cslIsSynonymCommand(const char* text);
+// 1 when a "=syn" command parsed earlier in the current parse (a command file
+// parsed before it runs) defines the synonym name, and no later one deletes it.
+int cslSynonymDefinedAhead(CslConsole* ctx, const char* name, int length);

@@ -865,9 +865,9 @@ const MQValueName kMQLDAPCRows[] = {
 };
 
 // Media image scheduling
-const MQValueName kMQMEDIMGSCHRows[] = {
-  ROW(MQMEDIMGSCH_MANUAL, "Manual"),
-  ROW(MQMEDIMGSCH_AUTO, "Auto"),
+const MQValueName kMQMEDIMGSCHEDRows[] = {
+  ROW(MQMEDIMGSCHED_MANUAL, "Manual"),
+  ROW(MQMEDIMGSCHED_AUTO, "Auto"),
 };
 
 // Media image recovery
@@ -1347,7 +1347,7 @@ const MQValueTable ValMQLDAP_AUTHORMD = TABLE(kMQLDAP_AUTHORMDRows, "MQLDAP_AUTH
 const MQValueTable ValMQLDAP_NESTGRP = TABLE(kMQLDAP_NESTGRPRows, "MQLDAP_NESTGRP");
 const MQValueTable ValMQSECCOMM = TABLE(kMQSECCOMMRows, "MQSECCOMM");
 const MQValueTable ValMQLDAPC = TABLE(kMQLDAPCRows, "MQLDAPC");
-const MQValueTable ValMQMEDIMGSCH = TABLE(kMQMEDIMGSCHRows, "MQMEDIMGSCH");
+const MQValueTable ValMQMEDIMGSCHED = TABLE(kMQMEDIMGSCHEDRows, "MQMEDIMGSCHED");
 const MQValueTable ValMQIMGRCOV = TABLE(kMQIMGRCOVRows, "MQIMGRCOV");
 const MQValueTable ValMQDL = TABLE(kMQDLRows, "MQDL");
 const MQValueTable ValMQSP = TABLE(kMQSPRows, "MQSP");
@@ -1483,7 +1483,7 @@ const MQValueTable* const AllValues[] = {
     &ValMQLDAP_NESTGRP,
     &ValMQSECCOMM,
     &ValMQLDAPC,
-    &ValMQMEDIMGSCH,
+    &ValMQMEDIMGSCHED,
     &ValMQIMGRCOV,
     &ValMQDL,
     &ValMQSP,

@@ -106,7 +106,7 @@ extern const MQValueTable ValMQLDAP_AUTHORMD;  // LDAP authorization methods
 extern const MQValueTable ValMQLDAP_NESTGRP;  // LDAP nested groups
 extern const MQValueTable ValMQSECCOMM;  // LDAP secure communication
 extern const MQValueTable ValMQLDAPC;  // LDAP connection status
-extern const MQValueTable ValMQMEDIMGSCH;  // Media image scheduling
+extern const MQValueTable ValMQMEDIMGSCHED;  // Media image scheduling
 extern const MQValueTable ValMQIMGRCOV;  // Media image recovery
 extern const MQValueTable ValMQDL;  // Distribution lists
 extern const MQValueTable ValMQSP;  // Syncpoint availability

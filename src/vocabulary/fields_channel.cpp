@@ -182,7 +182,7 @@ MqscField ChannelFields[] = {
     mqscField(ANY, "d D*A*", "", "s", "SCYEXIT"),
     mqscField(ANY, "d D*A*", "", "l", "SENDDATA"),
     mqscField(ANY, "d D*A*", "", "l", "SENDEXIT"),
-    mqscField(ANY, "r*", "", "i", "SEQNUM"),
+    mqscField(ANY, "r*", "", "i", "SEQNUM", nullptr, nullptr, MQSC_FLD_IDENT),
     mqscField(ANY, "d D*A*", "", "i", "SEQWRAP"),
     mqscField(V700, "d D*A*", "", "i", "SHARECNV"),
     mqscField(ANY, "d D*A*", "", "i", "SHORTRTY"),

@@ -76,6 +76,22 @@ const MqscValue ValsMsgDelivery[] = {
     MQSC_VALUES_END,
 };
 
+const MqscValue ValsTopicOtelPctl[] = {
+    mqscValue(MQOTEL_PCTL_AS_PARENT, "As parent", "ASPARENT"),
+    mqscValue(MQOTEL_PCTL_QMGR, "Qmgr", "QMGR"),
+    mqscValue(MQOTEL_PCTL_MANUAL, "Manual", "MANUAL"),
+    mqscValue(MQOTEL_PCTL_AUTO, "Automatic", "AUTO"),
+    MQSC_VALUES_END,
+};
+
+const MqscValue ValsTopicOtelTrac[] = {
+    mqscValue(MQOTEL_TRACE_AS_PARENT, "As parent", "ASPARENT"),
+    mqscValue(MQOTEL_TRACE_QMGR, "Qmgr", "QMGR"),
+    mqscValue(MQOTEL_TRACE_OFF, "Off", "OFF"),
+    mqscValue(MQOTEL_TRACE_ON, "On", "ON"),
+    MQSC_VALUES_END,
+};
+
 const MqscValue ValsProxySub[] = {
     mqscValue(MQTA_PROXY_SUB_FIRSTUSE, "First use", "FIRSTUSE"),
     mqscValue(MQTA_PROXY_SUB_FORCE, "Force", "FORCE"),
@@ -271,8 +287,8 @@ MqscField TopicFields[] = {
     mqscField(ANY, "d D*A*", "", "s", "MNDURMDL", nullptr, QUEUE),
     mqscField(ANY, "D", "", "q", "NOREPLACE"),
     mqscField(ANY, "d D*A*", "", "i", "NPMSGDLV", ValsMsgDelivery),
-    mqscField(V943, "d D*A*", "", "s", "OTELPCTL"),
-    mqscField(V943, "d D*A*", "", "s", "OTELTRAC"),
+    mqscField(V943, "d D*A*", "", "i", "OTELPCTL", ValsTopicOtelPctl),
+    mqscField(V943, "d D*A*", "", "i", "OTELTRAC", ValsTopicOtelTrac),
     mqscField(ANY, "d D*A*", "", "i", "PMSGDLV", ValsMsgDelivery),
     mqscField(ANY, "d D*A*", "", "i", "PROXYSUB", ValsProxySub),
     mqscField(ANY, "d D*A*", "", "i", "PUB", ValsTopicPub),
@@ -373,7 +389,7 @@ MqscField SubFields[] = {
     mqscField(ANY, "d", "", "i", "SELTYPE", ValsSelType),
     mqscField(ANY, "d", "", "R", "SUB"),
     mqscField(ANY, "d*D*A*X*", "", "s", "SUBID"),
-    mqscField(ANY, "d D*", "", "i", "SUBLEVEL"),
+    mqscField(ANY, "d D*", "", "i", "SUBLEVEL", nullptr, nullptr, MQSC_FLD_IDENT),
     mqscField(ANY, "d D*", "", "i", "SUBSCOPE", ValsSubScope),
     mqscField(ANY, "d*", "", "i", "SUBTYPE", ValsSubType),
     mqscField(ANY, "d D*A*", "", "s", "SUBUSER"),

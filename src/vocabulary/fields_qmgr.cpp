@@ -35,6 +35,13 @@ const MqscValue ValsAdoptType[] = {
 };
 
 // Capabilities the queue manager reports (ADVCAP, SPLCAP).
+const MqscValue ValsAuthEvScope[] = {
+    mqscValue(MQAUSC_FAILURES, "Failures", "FAILURES"),
+    mqscValue(MQAUSC_ALLCONNS, "All connections", "ALLCONNS"),
+    mqscValue(MQAUSC_ALLCHECKS, "All checks", "ALLCHECKS"),
+    MQSC_VALUES_END,
+};
+
 const MqscValue ValsCapability[] = {
     mqscValue(MQCAP_SUPPORTED, "Enabled", "ENABLED"),
     mqscValue(MQCAP_NOT_SUPPORTED, "Disabled", "DISABLED"),
@@ -125,8 +132,8 @@ const MqscValue ValsImgLogLength[] = {
 };
 
 const MqscValue ValsImgSched[] = {
-    mqscValue(MQMEDIMGSCH_MANUAL, "Manual", "MANUAL"),
-    mqscValue(MQMEDIMGSCH_AUTO, "Automatic", "AUTO"),
+    mqscValue(MQMEDIMGSCHED_MANUAL, "Manual", "MANUAL"),
+    mqscValue(MQMEDIMGSCHED_AUTO, "Automatic", "AUTO"),
     MQSC_VALUES_END,
 };
 
@@ -350,10 +357,10 @@ MqscField QmgrFields[] = {
     mqscField(ANY, "d", "", "s", "ALTDATE", nullptr, nullptr, TIME),
     mqscField(ANY, "d", "", "s", "ALTTIME", nullptr, nullptr, TIME),
     mqscField(DIST, "d", "", "i", "AMQPCAP", ValsCapYesNo),
-    mqscField(DIST, "d A*", "", "s", "AUTHEVSC"),
+    mqscField(DIST, "d A*", "", "i", "AUTHEVSC", ValsAuthEvScope),
     mqscField(ANY, "d A*", "", "i", "AUTHOREV", ValsEvents),
     mqscField(ZOS, "d A*", "", "i", "BRIDGEEV", ValsEvents),
-    mqscField(ANY, "d A*", "", "i", "CCSID"),
+    mqscField(ANY, "d A*", "", "i", "CCSID", nullptr, nullptr, MQSC_FLD_IDENT),
     mqscField(V800, "d A*", "", "s", "CERTLABL"),
     mqscField(ZOS800, "d A*", "", "s", "CERTQSGL"),
     mqscField(DIST710, "d A*", "", "i", "CERTVPOL", ValsCertVPol),
@@ -375,12 +382,12 @@ MqscField QmgrFields[] = {
     mqscField(V600, "d A*", "", "i", "CLWLMRUC"),
     mqscField(V600, "d A*", "", "i", "CLWLUSEQ", ValsClwlUseQ, nullptr, BY_OBJECT),
     mqscField(ANY, "d A*", "", "i", "CMDEV", ValsEventsNoDisplay),
-    mqscField(ANY, "d", "", "i", "CMDLEVEL"),
+    mqscField(ANY, "d", "", "i", "CMDLEVEL", nullptr, nullptr, MQSC_FLD_IDENT),
     mqscField(QSG, "d*A*F*r*u*U*S*", "", "q", "CMDSCOPE"),
     mqscField(ANY, "d", "", "s", "COMMANDQ", nullptr, QUEUE),
     mqscField(V600, "d A*", "", "i", "CONFIGEV", ValsEvents),
     mqscField(V800, "d A*", "", "s", "CONNAUTH", nullptr, &ObjDescAuthInfo),
-    mqscField(ZOS, "d", "", "i", "CPILEVEL"),
+    mqscField(ZOS, "d", "", "i", "CPILEVEL", nullptr, nullptr, MQSC_FLD_IDENT),
     mqscField(ANY, "d", "", "s", "CRDATE", nullptr, nullptr, TIME),
     mqscField(ANY, "d", "", "s", "CRTIME", nullptr, nullptr, TIME),
     mqscField(V710, "d A*", "", "s", "CUSTOM"),
@@ -430,8 +437,8 @@ MqscField QmgrFields[] = {
     mqscField(V600, "d A*", "", "i", "MONQ", ValsMonLevel, nullptr, BY_OBJECT),
     mqscField(ANY, "F*", "", "s", "NAME"),
     mqscField(V600, "F*", "", "i", "OBJECT", ValsRefreshObject),
-    mqscField(ZOS600, "d A*", "", "i", "OPORTMAX"),
-    mqscField(ZOS600, "d A*", "", "i", "OPORTMIN"),
+    mqscField(ZOS600, "d A*", "", "i", "OPORTMAX", nullptr, nullptr, MQSC_FLD_IDENT),
+    mqscField(ZOS600, "d A*", "", "i", "OPORTMIN", nullptr, nullptr, MQSC_FLD_IDENT),
     mqscField(V943, "d A*", "", "s", "OTELPCTL"),
     mqscField(V943, "d A*", "", "s", "OTELTRAC"),
     mqscField(V700, "d A*r*", "", "s", "PARENT"),

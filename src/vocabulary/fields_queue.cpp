@@ -114,6 +114,20 @@ const MqscValue ValsNpmClass[] = {
     MQSC_VALUES_END,
 };
 
+const MqscValue ValsOtelPctl[] = {
+    mqscValue(MQOTEL_PCTL_QMGR, "Qmgr", "QMGR"),
+    mqscValue(MQOTEL_PCTL_MANUAL, "Manual", "MANUAL"),
+    mqscValue(MQOTEL_PCTL_AUTO, "Automatic", "AUTO"),
+    MQSC_VALUES_END,
+};
+
+const MqscValue ValsOtelTrac[] = {
+    mqscValue(MQOTEL_TRACE_QMGR, "Qmgr", "QMGR"),
+    mqscValue(MQOTEL_TRACE_OFF, "Off", "OFF"),
+    mqscValue(MQOTEL_TRACE_ON, "On", "ON"),
+    MQSC_VALUES_END,
+};
+
 const MqscValue ValsPropCtl[] = {
     mqscValue(MQPROP_ALL, "All", "ALL"),
     mqscValue(MQPROP_COMPATIBILITY, "Compatible", "COMPAT"),
@@ -257,11 +271,11 @@ MqscField QueueFields[] = {
     mqscField(ANY, "d D A", "q l m", "s", "NOTRIGGER"),
     mqscField(DIST600, "d D*A*", "q l m", "i", "NPMCLASS", ValsNpmClass),
     mqscField(ANY, "d", "q l", "i", "OPPROCS"),
-    mqscField(V943, "d D*A*", "q l m", "s", "OTELPCTL"),
-    mqscField(V943, "d D*A*", "q l m", "s", "OTELTRAC"),
+    mqscField(V943, "d D*A*", "q l m", "i", "OTELPCTL", ValsOtelPctl),
+    mqscField(V943, "d D*A*", "q l m", "i", "OTELTRAC", ValsOtelTrac),
     mqscField(ANY, "d D*A*", "q l m", "s", "PROCESS", nullptr, PROCESS),
     mqscField(V700, "d D*A*", "q l m a", "i", "PROPCTL", ValsPropCtl),
-    mqscField(ZOS, "d+", "q l m", "i", "PSID"),
+    mqscField(ZOS, "d+", "q l m", "i", "PSID", nullptr, nullptr, MQSC_FLD_IDENT),
     mqscField(ANY, "X", "q l", "q", "PURGE"),
     mqscField(ANY, "d D*A*", "", "i", "PUT", ValsAllowed),
     mqscField(ANY, "d D*A*", "q l m", "i", "QDEPTHHI", nullptr, nullptr, MQSC_UNIT_PERCENT),
@@ -361,7 +375,7 @@ MqscField QStatusFields[] = {
     mqscField(ANY, "d*", "", "i", "OPENTYPE", ValsOpenType),
     mqscField(ANY, "d", "", "i", "OPPROCS"),
     mqscField(ANY, "d", "", "i", "OUTPUT", ValsOpenYesNo),
-    mqscField(DIST, "d", "", "i", "PID"),
+    mqscField(DIST, "d", "", "i", "PID", nullptr, nullptr, MQSC_FLD_IDENT),
     mqscField(ZOS, "d", "", "s", "PSBNAME"),
     mqscField(ZOS, "d", "", "s", "PSTID"),
     mqscField(ANY, "d", "", "s", "QMURID"),
@@ -370,7 +384,7 @@ MqscField QStatusFields[] = {
     mqscField(ANY, "d", "", "R", "QUEUE"),
     mqscField(ANY, "d", "", "i", "SET", ValsOpenYesNo),
     mqscField(ZOS, "d", "", "s", "TASKNO"),
-    mqscField(DIST, "d", "", "s", "TID"),
+    mqscField(DIST, "d", "", "i", "TID", nullptr, nullptr, MQSC_FLD_IDENT),
     mqscField(ZOS, "d", "", "s", "TRANSID"),
     mqscField(ANY, "d*", "", "i", "TYPE", ValsQStatusType),
     mqscField(ANY, "d", "", "i", "UNCOM", ValsUncommitted),

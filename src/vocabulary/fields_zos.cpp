@@ -136,7 +136,7 @@ MqscField StgClassFields[] = {
     mqscField(ANY, "D*", "", "q", "LIKE"),
     mqscField(ANY, "D", "", "q", "NOREPLACE"),
     mqscField(ANY, "d D*A*", "", "s", "PASSTKTA"),
-    mqscField(ANY, "d*D*A*", "", "i", "PSID"),
+    mqscField(ANY, "d*D*A*", "", "i", "PSID", nullptr, nullptr, MQSC_FLD_IDENT),
     mqscField(QSG, "d*D*A*X*", "", "i", "QSGDISP", ValsQsgDisp),
     mqscField(ANY, "D", "", "q", "REPLACE"),
     mqscField(ANY, "d", "", "R", "STGCLASS"),
@@ -153,7 +153,7 @@ MqscField CfStructFields[] = {
     mqscField(ANY, "d", "", "s", "ALTDATE", nullptr, nullptr, TIME),
     mqscField(ANY, "d", "", "s", "ALTTIME", nullptr, nullptr, TIME),
     mqscField(V710, "d D*A*", "", "i", "CFCONLOS", ValsCfConLos),
-    mqscField(ANY, "d D*A*", "", "i", "CFLEVEL"),
+    mqscField(ANY, "d D*A*", "", "i", "CFLEVEL", nullptr, nullptr, MQSC_FLD_IDENT),
     mqscField(ANY, "d", "", "R", "CFSTRUCT"),
     mqscField(QSG, "B*R*", "", "q", "CMDSCOPE"),
     mqscField(ANY, "d D*A*", "", "s", "DESCR"),
@@ -220,7 +220,7 @@ MqscField BuffPoolFields[] = {
 
 // DEFINE, ALTER and DELETE PSID (page sets).
 MqscField PsidFields[] = {
-    mqscField(ANY, "D*", "", "i", "BUFFPOOL"),
+    mqscField(ANY, "D*", "", "i", "BUFFPOOL", nullptr, nullptr, MQSC_FLD_IDENT),
     mqscField(ANY, "D*", "", "s", "DSN"),
     mqscField(ANY, "D*A*", "", "i", "EXPAND", ValsPsidExpand),
     MQSC_FIELDS_END,

@@ -102,7 +102,7 @@ MqscField MaxSmsgsFields[] = {
 // DISPLAY USAGE: page sets, buffer pools, log data sets and shared message data sets.
 MqscField UsageFields[] = {
     mqscField(QSG, "d*", "", "q", "CMDSCOPE"),
-    mqscField(ANY, "d*", "", "i", "PSID"),
+    mqscField(ANY, "d*", "", "i", "PSID", nullptr, nullptr, MQSC_FLD_IDENT),
     mqscField(ANY, "d*", "", "i", "TYPE", ValsUsageType),
     MQSC_FIELDS_END,
 };

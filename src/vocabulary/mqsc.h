@@ -96,7 +96,10 @@ constexpr uint32_t MQSC_FLD_UNITS = 0x000FFFFF;
 constexpr uint32_t MQSC_FLD_HINT1 = 0x00100000;
 constexpr uint32_t MQSC_FLD_TIME = 0x00200000;
 constexpr uint32_t MQSC_FLD_HINT3 = 0x00400000;
-constexpr uint32_t MQSC_FLD_PORT = 0x00800000;
+// An identifier (port, CCSID, process or thread id, sequence number, level):
+// shown as it comes, without thousands separators or units.
+constexpr uint32_t MQSC_FLD_IDENT = 0x00800000;
+constexpr uint32_t MQSC_FLD_PORT = MQSC_FLD_IDENT;
 constexpr uint32_t MQSC_FLD_BY_OBJECT = 0x01000000;
 
 // One attribute (keyword) of an object kind.  A table ends with an entry whose

@@ -146,3 +146,15 @@ void mqscInvalidateObjectCache(MqscObjectCache* caches, const char* kind) {
     if (!kind || (c->object && c->object->kind && stricmp(c->object->kind, kind) == 0))
       c->stale = 1;
 }
+
+const MqscValue* mqscNamedValue(const MqscField* field, const char* text, int length) {
+  if (!field || !field->values) return nullptr;
+  for (const MqscValue* v = field->values; v->text && *v->text; v++) {
+    const char* keyword = v->keyword && *v->keyword == '!' ? v->keyword + 1 : v->keyword;
+    if (keyword && static_cast<int>(std::strlen(keyword)) == length &&
+        memicmp(keyword, text, static_cast<size_t>(length)) == 0) {
+      return v;
+    }
+  }
+  return nullptr;
+}

@@ -93,6 +93,10 @@ MqscField* mqscFindAttr(const MqscScope* scope, const MqscCommand* command, int 
                         int prefixLength, int direction, MqscAttrFilter filter,
                         void* filterContext, int* takesValue, char* error);
 
+// The named value of the attribute whose keyword is the text (without regard to
+// case, a leading "!" of the keyword ignored), or null.
+const MqscValue* mqscNamedValue(const MqscField* field, const char* text, int length);
+
 // A value of the attribute that is not hidden, is allowed by the command level and,
 // for values that depend on the object, applies to the command's object.
 const MqscValue* mqscFindAttrValue(const MqscScope* scope, const MqscCommand* command,

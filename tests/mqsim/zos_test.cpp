@@ -157,6 +157,25 @@ TEST_F(Zos, ObjectsAreOneLineWithFixedWidthValues) {
   EXPECT_NE(Body(ZosCommand(c, "DIS QMGR COMMANDQ"))[0].find("COMMANDQ(SYSTEM.COMMAND.INPUT "), std::string::npos);
 }
 
+// Status displays name their object after the command, as z/OS does, where
+// runmqsc says QUEUE, CHANNEL and SUB.
+TEST_F(Zos, StatusDisplaysNameTheirObjectAfterTheCommand) {
+  ZosCommand(c, "DEFINE QLOCAL(Z.STATUS)");
+  struct Case { const char* command; const char* start; const char* key; const char* absent; };
+  const Case cases[] = {
+      {"DIS QSTATUS(Z.STATUS)", "CSQM421I", " QSTATUS(Z.STATUS", " QUEUE("},
+      {"DIS QS(Z.STATUS) TYPE(QUEUE)", "CSQM421I", " QSTATUS(Z.STATUS", " QUEUE("},
+      {"DIS SBSTATUS(SYSTEM.DEFAULT.SUB)", "CSQM453I", " SBSTATUS(SYSTEM.DEFAULT.SUB", " SUB("},
+  };
+  for (const Case& k : cases) {
+    std::vector<std::string> b = Body(ZosCommand(c, k.command));
+    ASSERT_EQ(b.size(), 2u) << k.command;
+    EXPECT_EQ(b[0].substr(0, 8), k.start) << b[0];
+    EXPECT_NE(b[0].find(k.key), std::string::npos) << b[0];
+    EXPECT_EQ(b[0].find(k.absent), std::string::npos) << b[0];
+  }
+}
+
 TEST_F(Zos, PackedLinesAreTheSameLines) {
   std::string packedQm = NewQueueManager();
   EnvVar both("MQSIM_ZOS", qm + " " + packedQm);

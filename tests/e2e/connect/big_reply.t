@@ -112,5 +112,6 @@ QUEUE(SYSTEM.SELECTION.VALIDATION.QUEUE)                    TYPE(QLOCAL)
 DESCR(IBM MQ Selection Validation Queue)
 Disconnected from 'QM1'
 MQSC Command summary - Issued: 1 Success: 1 Fail: 0 
+=== stderr
 === status
 0

@@ -21,7 +21,8 @@ Connection to Queue Manager has been broken
 [hh:mm:ss] dis qmgr qmname
 Not currently connected.
 [hh:mm:ss] =show conns
-CONN(QM1) HCONN(-1,-1) TID(0,0) Disconnecting
-MQSC Command summary - Issued: 1 Success: 1 Fail: 0 
+CONN(QM1) HCONN(-1,-1) TID(0,0) Disconnected
+MQSC Command summary - Issued: 2 Success: 1 Fail: 1 
+=== stderr
 === status
 129

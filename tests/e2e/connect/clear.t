@@ -69,6 +69,7 @@ AMQ8022I: IBM MQ queue 'KESTA.PYLO.COMMAND.QUEUE' appears to be empty.
 [hh:mm:ss] dis ql(KESTA.PYLO.COMMAND.QUEUE) curdepth
 QUEUE(KESTA.PYLO.COMMAND.QUEUE) TYPE(QLOCAL) CURDEPTH(0)
 Disconnected from 'QM1'
-MQSC Command summary - Issued: 4 Success: 8 Fail: 1 
+MQSC Command summary - Issued: 9 Success: 8 Fail: 1 
+=== stderr
 === status
 65

@@ -18,5 +18,6 @@ CHANNEL(SYSTEM.ADMIN.SVRCONN)           CHLTYPE(SVRCONN)    CONNAME(127.0.0.1)
 CURRENT             STATUS(RUNNING)     SUBSTATE(RECEIVE)
 Disconnected from 'QM1'
 MQSC Command summary - Issued: 1 Success: 1 Fail: 0 
+=== stderr
 === status
 0

@@ -30,6 +30,7 @@ Connected to 'QM1'
 [hh:mm:ss] dis qmgr qmname
 QMNAME(QM1)
 Disconnected from 'QM1'
-MQSC Command summary - Issued: 1 Success: 1 Fail: 0 
+MQSC Command summary - Issued: 2 Success: 1 Fail: 1 
+=== stderr
 === status
 128

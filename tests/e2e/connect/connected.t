@@ -15,5 +15,6 @@ QMNAME(QM1)
 AMQ8147E: IBM MQ object NOTTHERE not found.
 Disconnected from 'QM1'
 MQSC Command summary - Issued: 2 Success: 1 Fail: 1 
+=== stderr
 === status
 65

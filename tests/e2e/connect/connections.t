@@ -31,7 +31,7 @@ QMNAME(QM1)
 Disconnected from 'QM1'
 [hh:mm:ss] =show conns
 CONN(QM2) HCONN(16777219,16777220) TID(3,4) 
-CONN(QM1) HCONN(-1,-1) TID(0,0) Disconnecting
+CONN(QM1) HCONN(-1,-1) TID(0,0) Disconnected
 [hh:mm:ss] =conn qm(QM1)
 Connected to 'QM1'
 [hh:mm:ss] =show conns
@@ -40,5 +40,6 @@ CONN(QM2) HCONN(16777219,16777220) TID(3,4)
 Disconnected from 'QM1'
 Disconnected from 'QM2'
 MQSC Command summary - Issued: 1 Success: 1 Fail: 0 
+=== stderr
 === status
 0

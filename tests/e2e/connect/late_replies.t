@@ -43,5 +43,6 @@ QUEUE(APP.C) TYPE(QLOCAL) MAXDEPTH(5000)
 Total display responses - Received:3
 Disconnected from 'QM1'
 MQSC Command summary - Issued: 6 Success: 6 Fail: 0 
+=== stderr
 === status
 0

@@ -2,7 +2,8 @@
 # cannot be typed and is empty) is asked once: after the connect worked, a
 # later connect to the same queue manager without user() or pwd() takes the
 # user and password from the cache, which the queue manager requires here.
-# An empty user() forgets them, and a refused password is reported.
+# An empty user() forgets them, and a refused password is reported (its echo
+# shows pwd(*): a password never reaches the output).
 === args
 -x -i {TMP}/commands.tlx
 === file qmgrs/QM1/users
@@ -40,8 +41,9 @@ QMNAME(QM1)
 Disconnected from 'QM1'
 [hh:mm:ss] =conn qm(QM1) user()
 Connect to 'QM1' failed. RC(2035) Not authorized
-[hh:mm:ss] =conn qm(QM1) user(bob) pwd(wrong)
+[hh:mm:ss] =conn qm(QM1) user(bob) pwd(*)
 Connect to 'QM1' failed. RC(2035) Not authorized
 MQSC Command summary - Issued: 2 Success: 2 Fail: 0 
+=== stderr
 === status
 128

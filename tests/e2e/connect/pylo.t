@@ -21,5 +21,6 @@ Query PYLO Command Level worked CMDLVL(941)
 QMNAME(QM1)
 === absent
 Not currently connected.
+=== stderr
 === status
 0

@@ -15,5 +15,6 @@ QMNAME(QM1)
 Queue Manager is ending, disconnecting
 ] dis qmgr qmname
 Not currently connected.
+=== stderr
 === status
 129

@@ -8,13 +8,24 @@
 MQSIM_REFUSE=APPLNAME,ACCOUNTING,BINDING
 === stdin
 dis conn(*) type(conn) appltag
-=== contains
+=== stdout
+TAMLO - Version 1.0.0
 Connected to 'QM1'
+[hh:mm:ss] dis conn(*) type(conn) appltag
+AMQ8276I: Display Connection details.
+CONN(0000000000000001)
+EXTCONN(414D5143000000002020202020202020)                   TYPE(CONN)
 APPLTAG(amqpcsea)
+AMQ8276I: Display Connection details.
+CONN(0000000000000100)
+EXTCONN(414D5143000000002020202020202020)                   TYPE(CONN)
 APPLTAG(tamlo)
+AMQ8276I: Display Connection details.
+CONN(0000000000000101)
+EXTCONN(414D5143000000002020202020202020)                   TYPE(CONN)
+APPLTAG(tamlo)
+Disconnected from 'QM1'
 MQSC Command summary - Issued: 1 Success: 1 Fail: 0 
-=== absent
-APPLTAG(Kesta Software TAMLO)
-failed
+=== stderr
 === status
 0

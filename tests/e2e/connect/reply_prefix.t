@@ -20,5 +20,6 @@ QUEUE(A%B.
 QUEUE(ENV.
 === absent
 QUEUE(TAMLO.
+=== stderr
 === status
 0

@@ -35,5 +35,6 @@ Filter not evaluated: the script no longer waits for this reply
 done
 Disconnected from 'QM1'
 MQSC Command summary - Issued: 3 Success: 3 Fail: 0 
+=== stderr
 === status
 0

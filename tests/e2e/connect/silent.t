@@ -1,6 +1,7 @@
 # A command server that does not answer: the connect gives up on the command
 # level after the connect wait (header version 3, then 1) and says so; the
-# connection stays, without a reply thread, and its commands time out.
+# connection stays, without a reply thread, and its commands time out.  Both
+# are failures; the end of the run still disconnects.
 === args
 -x -i {TMP}/commands.tlx
 === env
@@ -22,7 +23,8 @@ Can not query Queue Manager 'QM1' command level
 Timed out waiting for response
 [hh:mm:ss] =show conns
 CONN(QM1) HCONN(16777217,16777218) TID(1,0) 
-Still waiting for response to command level query
-MQSC Command summary - Issued: 1 Success: 0 Fail: 0 
+Disconnected from 'QM1'
+MQSC Command summary - Issued: 1 Success: 0 Fail: 1 
+=== stderr
 === status
-64
+131

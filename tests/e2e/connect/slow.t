@@ -1,6 +1,7 @@
-# A slow command server: the first command times out waiting, and the next one
-# is refused while the first has had no reply; the late reply still appears,
-# and once it has come commands are taken again.
+# A slow command server: the first command times out waiting; the next one
+# waits for it for the response wait time more and, with no reply yet, is
+# refused and counted as failed; the late reply still appears and counts, and
+# once it has come commands are taken again.
 === args
 -x -i {TMP}/commands.tlx
 === env
@@ -29,6 +30,7 @@ respwait setting changed
 [hh:mm:ss] dis qmgr qmname
 QMNAME(QM1)
 Disconnected from 'QM1'
-MQSC Command summary - Issued: 2 Success: 2 Fail: 0 
+MQSC Command summary - Issued: 3 Success: 2 Fail: 1 
+=== stderr
 === status
-0
+65

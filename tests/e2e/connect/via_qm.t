@@ -28,5 +28,6 @@ Disconnected from 'QM1'
 Disconnected from 'QM2'
 Disconnected from 'QM1'
 MQSC Command summary - Issued: 3 Success: 3 Fail: 0 
+=== stderr
 === status
 0

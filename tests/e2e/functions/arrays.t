@@ -51,9 +51,12 @@ subs 2 1 3 1 2 0
 in local 1 1 1 1
 after global 1 1 0 1 0
 delvar 4 0 0
-Sort index 3 passed to sort function() beyond bounds of array @t.
-Array @m has elements with different number of subscripts.
+Runtime error: sort(@t, 3)
+Error Message: Sort index 3 passed to sort function() beyond bounds of array @t.
+Runtime error: sort(@m)
+Error Message: Array @m has elements with different number of subscripts.
 done
 MQSC Command summary - Issued: 0 Success: 0 Fail: 0 
+=== stderr
 === status
 64

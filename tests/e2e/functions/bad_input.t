@@ -70,5 +70,6 @@ long 100000 100000 xx! 1
 next 4 next
 still running
 MQSC Command summary - Issued: 0 Success: 0 Fail: 0 
+=== stderr
 === status
 64

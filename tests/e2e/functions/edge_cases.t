@@ -37,5 +37,6 @@ case ABC abc 4.00 8.00 5.00 -1.00
 eval 7 Q
 random 1 5
 MQSC Command summary - Issued: 0 Success: 0 Fail: 0 
+=== stderr
 === status
 64

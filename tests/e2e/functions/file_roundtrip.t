@@ -37,5 +37,6 @@ _____]
  17 [kept until fclose]
 end -1 -1
 MQSC Command summary - Issued: 0 Success: 0 Fail: 0 
+=== stderr
 === status
 64

@@ -13,5 +13,6 @@ TAMLO - Version 1.0.0
 key 107 10
 at the end 0 1
 MQSC Command summary - Issued: 0 Success: 0 Fail: 0 
+=== stderr
 === status
 64

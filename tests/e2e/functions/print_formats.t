@@ -43,5 +43,6 @@ to the console 2
 File Identifier 99 is not an open file
 done
 MQSC Command summary - Issued: 0 Success: 0 Fail: 0 
+=== stderr
 === status
 64

@@ -28,5 +28,6 @@ Random number range minimum 9 is greater than maximum 1
 left 0 101
 run by a statement
 MQSC Command summary - Issued: 0 Success: 0 Fail: 0 
+=== stderr
 === status
 64

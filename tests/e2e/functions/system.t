@@ -30,5 +30,6 @@ missing 0
 Runtime error: print "both", system("true", CONST.SYNC + CONST.ASYNC)
 Error Message: The second parameter to function system() cannot specify both SYNC and ASYNC.
 MQSC Command summary - Issued: 0 Success: 0 Fail: 0 
+=== stderr
 === status
-64
+131

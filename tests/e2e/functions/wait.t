@@ -18,5 +18,6 @@ no wait 1
 Runtime error: wait 1
 Error Message: Expected '(' to follow function WAIT at position 0
 MQSC Command summary - Issued: 0 Success: 0 Fail: 0 
+=== stderr
 === status
-64
+131

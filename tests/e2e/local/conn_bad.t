@@ -45,5 +45,6 @@ Please enter a number for 'depth'
 [hh:mm:ss] =clear qlocal(Q1)
 Not currently connected.
 MQSC Command summary - Issued: 0 Success: 0 Fail: 0 
+=== stderr
 === status
-64
+131

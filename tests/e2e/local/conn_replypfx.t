@@ -8,11 +8,20 @@
 =show conns
 =conn qm(NOSUCHQM) cmdq(OTHER.COMMAND.QUEUE)
 =show conns
-=== contains
+=== stdout
+TAMLO - Version 1.0.0
+[hh:mm:ss] =conn qm(NOSUCHQM)
+Connect to 'NOSUCHQM' failed. RC(2058) Queue manager name error
+[hh:mm:ss] =conn qm(NOSUCHQM) replypfx(MY.REPLY.*)
+Connect to 'NOSUCHQM' failed. RC(2058) Queue manager name error
 [hh:mm:ss] =show conns
-CONN() HCONN(-1,-1) TID(1,0) 
-CONN() HCONN(-1,-1) TID(2,0) 
-=== absent
-TID(3,0)
+CONN(NOSUCHQM) HCONN(-1,-1) TID(1,0) Not connected
+[hh:mm:ss] =conn qm(NOSUCHQM) cmdq(OTHER.COMMAND.QUEUE)
+Connect to 'NOSUCHQM' failed. RC(2058) Queue manager name error
+[hh:mm:ss] =show conns
+CONN(NOSUCHQM) HCONN(-1,-1) TID(2,0) Not connected
+CONN(NOSUCHQM) HCONN(-1,-1) TID(1,0) Not connected
+MQSC Command summary - Issued: 0 Success: 0 Fail: 0 
+=== stderr
 === status
 128

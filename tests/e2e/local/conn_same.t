@@ -7,10 +7,17 @@
 =conn qm(NOSUCHQM)
 =conn qm(NOSUCHQM)
 =show conns
-=== contains
+=== stdout
+TAMLO - Version 1.0.0
+[hh:mm:ss] =show conns
 No current connections
-CONN() HCONN(-1,-1) TID(1,0) 
-=== absent
-TID(2,0)
+[hh:mm:ss] =conn qm(NOSUCHQM)
+Connect to 'NOSUCHQM' failed. RC(2058) Queue manager name error
+[hh:mm:ss] =conn qm(NOSUCHQM)
+Connect to 'NOSUCHQM' failed. RC(2058) Queue manager name error
+[hh:mm:ss] =show conns
+CONN(NOSUCHQM) HCONN(-1,-1) TID(1,0) Not connected
+MQSC Command summary - Issued: 0 Success: 0 Fail: 0 
+=== stderr
 === status
 128

@@ -26,5 +26,6 @@ MQSC Command summary - Issued: 0 Success: 0 Fail: 0
 [hh:mm:ss] =count summary(failnz) emptydsp(maybe)
 Unknown value 'maybe' for 'emptydsp'
 [hh:mm:ss] =count summary(failnz)
+=== stderr
 === status
-64
+131

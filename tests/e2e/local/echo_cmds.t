@@ -18,5 +18,6 @@ cmdhist setting changed
 [hh:mm:ss] =set cmdhist(12)
 cmdhist setting changed
 MQSC Command summary - Issued: 0 Success: 0 Fail: 0 
+=== stderr
 === status
 64

@@ -82,6 +82,7 @@ where <parms> are:
   vercheck(no | version | build)
                                Set whether TAMLO should check for later program
                                version
+  verurl(<value>)            - Set the address of the version check page
   weakciph(on | off)         - Set whether weak cipher spec values are shown
   wrap(on | off)             - Set whether MQSC output is wrapped
 [hh:mm:ss] =set units(?)
@@ -133,5 +134,6 @@ where <parms> are:
   cmd(<value>) - The command the synonym stands for; without it the synonym is
                  deleted
 MQSC Command summary - Issued: 0 Success: 0 Fail: 0 
+=== stderr
 === status
 64

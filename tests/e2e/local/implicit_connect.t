@@ -9,12 +9,16 @@
 dis qmgr
 dis ql(*)
 =show conns
-=== contains
-Connect to 'NOSUCHQM' failed
+=== stdout
+TAMLO - Version 1.0.0
+[hh:mm:ss] =set cmdhist(10)
+cmdhist setting changed
+Connect to 'NOSUCHQM' failed. RC(2058) Queue manager name error
 [hh:mm:ss] dis ql(*)
 Not currently connected.
-CONN() HCONN(-1,-1) TID(1,0) 
-=== absent
-dis qmgr
+[hh:mm:ss] =show conns
+CONN(NOSUCHQM) HCONN(-1,-1) TID(1,0) Not connected
+MQSC Command summary - Issued: 1 Success: 0 Fail: 1 
+=== stderr
 === status
 128

@@ -36,5 +36,6 @@ cmdhist setting changed
 [hh:mm:ss] =output file(nodir/copy.txt)
 Can not open output file 'nodir/copy.txt'
 MQSC Command summary - Issued: 0 Success: 0 Fail: 0 
+=== stderr
 === status
-64
+131

@@ -45,6 +45,7 @@ Parameter '=cls' does not have any values
 Not currently connected.
 [hh:mm:ss] s6
 Not currently connected.
-MQSC Command summary - Issued: 0 Success: 0 Fail: 0 
+MQSC Command summary - Issued: 2 Success: 0 Fail: 2 
+=== stderr
 === status
-64
+131

@@ -26,5 +26,6 @@ fty)
 Command '=repeat cmd(dis ql(*) where(curdepth gt 100) and m...' ignored in file 
 mode
 MQSC Command summary - Issued: 0 Success: 0 Fail: 0 
+=== stderr
 === status
 64

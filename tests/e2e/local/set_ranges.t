@@ -41,5 +41,6 @@ Unknown setting 'units(bogus)'
 Please enter a value for 'colwidth' between 5 and 200
 colwidth setting changed
 MQSC Command summary - Issued: 0 Success: 0 Fail: 0 
+=== stderr
 === status
-64
+131

@@ -44,6 +44,7 @@ cmdhist setting changed
 Not currently connected.
 [hh:mm:ss] =syn(9a) cmd(=set)
 Name '9a' can not start with a number
-MQSC Command summary - Issued: 0 Success: 0 Fail: 0 
+MQSC Command summary - Issued: 1 Success: 0 Fail: 1 
+=== stderr
 === status
-64
+131

@@ -17,6 +17,7 @@ Command too long
 cmdhist setting changed
 [hh:mm:ss] long2
 Not currently connected.
-MQSC Command summary - Issued: 0 Success: 0 Fail: 0 
+MQSC Command summary - Issued: 1 Success: 0 Fail: 1 
+=== stderr
 === status
-64
+131

@@ -52,5 +52,6 @@ AMQ8147E: IBM MQ object NONE.* not found.
 objects 0
 Disconnected from 'QM1'
 MQSC Command summary - Issued: 5 Success: 5 Fail: 0 
+=== stderr
 === status
 0

@@ -102,5 +102,6 @@ AMQ8409I: Display Queue details.
    MAXDEPTH(100000)                        MAXMSGL(104857600)
 Disconnected from 'QM1'
 MQSC Command summary - Issued: 13 Success: 13 Fail: 0 
+=== stderr
 === status
 0

@@ -40,5 +40,6 @@ STATQ(QMGR)         STREAMQ( )          STRMQOS(BESTEF)
 MQSC modifiers are only supported on DISPLAY commands
 Disconnected from 'QM1'
 MQSC Command summary - Issued: 7 Success: 6 Fail: 1 
+=== stderr
 === status
 65

@@ -36,5 +36,6 @@ QUEUE(SYSTEM.DEFAULT.LOCAL.QUEUE)       TYPE(QLOCAL)
 responses 2 matches 1
 Disconnected from 'QM1'
 MQSC Command summary - Issued: 2 Success: 2 Fail: 0 
+=== stderr
 === status
 0

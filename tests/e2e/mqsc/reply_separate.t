@@ -36,5 +36,6 @@ Total display responses - Received:3 Matched:2/3
 QMNAME(QM1)
 Disconnected from 'QM1'
 MQSC Command summary - Issued: 6 Success: 6 Fail: 0 
+=== stderr
 === status
 0

@@ -58,5 +58,6 @@ only one =add() modifier is allowed per command
 AMQ8147E: IBM MQ object NOSUCH not found.
 Disconnected from 'QM1'
 MQSC Command summary - Issued: 12 Success: 9 Fail: 3 
+=== stderr
 === status
 65

@@ -49,5 +49,6 @@ MQSC modifiers are only supported on DISPLAY commands
 QUEUE(APP.ONE) TYPE(QLOCAL) CURDEPTH(0)
 Disconnected from 'QM1'
 MQSC Command summary - Issued: 12 Success: 2 Fail: 10 
+=== stderr
 === status
 65

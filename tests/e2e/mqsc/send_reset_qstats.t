@@ -40,5 +40,6 @@ AMQ8427: Valid syntax for the MQSC command:
   RESET QSTATS( generic_q_name )
 Disconnected from 'QM1'
 MQSC Command summary - Issued: 6 Success: 4 Fail: 2 
+=== stderr
 === status
 65

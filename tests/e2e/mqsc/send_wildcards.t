@@ -48,5 +48,6 @@ QUEUE(ABC.XB) TYPE(QLOCAL)
 QUEUE(AXB)    TYPE(QLOCAL)
 Disconnected from 'QM1'
 MQSC Command summary - Issued: 11 Success: 11 Fail: 0 
+=== stderr
 === status
 0

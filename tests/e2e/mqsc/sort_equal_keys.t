@@ -47,5 +47,6 @@ QUEUE(FIN.ALERTS.000020)     TYPE(QLOCAL) CURDEPTH(7)
 You can only have one =SORT() or =SORTD() clause
 Disconnected from 'QM1'
 MQSC Command summary - Issued: 5 Success: 4 Fail: 1 
+=== stderr
 === status
 65

@@ -19,5 +19,6 @@ AMQ8147E: IBM MQ object NOSUCH not found.
 You can only have one =SORT() or =SORTD() clause
 Disconnected from 'QM1'
 MQSC Command summary - Issued: 3 Success: 0 Fail: 3 
+=== stderr
 === status
 131

@@ -21,5 +21,6 @@ AMQ8150E: IBM MQ object already exists.
 AMQ8147E: IBM MQ object NOSUCH not found.
 Disconnected from 'QM1'
 MQSC Command summary - Issued: 3 Success: 1 Fail: 2 
+=== stderr
 === status
 65

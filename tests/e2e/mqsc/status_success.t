@@ -19,5 +19,6 @@ QUEUE(APP.ONE) TYPE(QLOCAL)
 AMQ8147E: IBM MQ object NOSUCH not found.
 Disconnected from 'QM1'
 MQSC Command summary - Issued: 3 Success: 3 Fail: 0 
+=== stderr
 === status
 0

@@ -61,5 +61,6 @@ QMNAME(QM1)
 AMQ8147E: IBM MQ object NOTHING.* not found.
 Disconnected from 'QM1'
 MQSC Command summary - Issued: 11 Success: 11 Fail: 0 
+=== stderr
 === status
 0

@@ -62,5 +62,6 @@ CSQ9001E +QZ1 'NOSUCH' is not valid
 CSQ9023E +QZ1 CSQ9SCND 'DIS QL' ABNORMAL COMPLETION
 Disconnected from 'QZ1'
 MQSC Command summary - Issued: 9 Success: 8 Fail: 1 
+=== stderr
 === status
 65

@@ -37,5 +37,6 @@ QUEUE(APP.A) TYPE(QLOCAL) DESCR(first queue)
 No matching responses received
 Disconnected from 'QM1'
 MQSC Command summary - Issued: 8 Success: 8 Fail: 0 
+=== stderr
 === status
 0

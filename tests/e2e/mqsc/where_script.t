@@ -54,5 +54,6 @@ QUEUE(APP.C) TYPE(QLOCAL) DESCR(gamma)
 after
 Disconnected from 'QM1'
 MQSC Command summary - Issued: 8 Success: 8 Fail: 0 
+=== stderr
 === status
 0

@@ -46,5 +46,6 @@ CSQ9022I +QZ1 CSQMMSGP ' ALTER NAMELIST' NORMAL COMPLETION
 NAMELIST(NL1) QSGDISP(QMGR) NAMES( )
 Disconnected from 'QZ1'
 MQSC Command summary - Issued: 8 Success: 7 Fail: 1 
+=== stderr
 === status
 65

@@ -13,5 +13,6 @@ Runtime error: down(@n + 1)
 File Location: Line 2 of file:'cmds.tlx'
 Error Message: Function 'down' not called: calls are nested 
 MQSC Command summary - Issued: 0 Success: 0 Fail: 0 
+=== stderr
 === status
-64
+131

@@ -14,5 +14,6 @@ minus:   kept
 plus: one blank
 second third
 MQSC Command summary - Issued: 0 Success: 0 Fail: 0 
+=== stderr
 === status
 64

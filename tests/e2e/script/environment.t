@@ -12,5 +12,6 @@ TAMLO - Version 1.0.0
 /home/operator
 script value
 MQSC Command summary - Issued: 0 Success: 0 Fail: 0 
+=== stderr
 === status
 64

@@ -16,5 +16,6 @@ Error Message: Variable '@missing' is not defined in the current scope.
 error function called
 going on with report
 MQSC Command summary - Issued: 0 Success: 0 Fail: 0 
+=== stderr
 === status
 64

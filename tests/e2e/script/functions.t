@@ -30,5 +30,6 @@ Runtime error: print "b", @b
 File Location: Line 7 of file:'cmds.tlx'
 Error Message: Variable '@b' is not defined in the current scope.
 MQSC Command summary - Issued: 0 Success: 0 Fail: 0 
+=== stderr
 === status
-64
+131

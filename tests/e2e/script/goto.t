@@ -24,5 +24,6 @@ search()
 TAMLO - Version 1.0.0
 found 2 3 outer passes 2
 MQSC Command summary - Issued: 0 Success: 0 Fail: 0 
+=== stderr
 === status
 64

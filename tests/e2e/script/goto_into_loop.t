@@ -15,5 +15,6 @@ goto inside
 The goto statement on line 2 and label 'inside' on line 4 are not in the same lo
 op scope.
 MQSC Command summary - Issued: 0 Success: 0 Fail: 0 
+=== stderr
 === status
-64
+131

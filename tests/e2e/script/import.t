@@ -27,5 +27,6 @@ File Location: Line 1 of file:'broken.tlx'
 imported from: Line 4 of file:'cmds.tlx'
 Error Message: Variable '@nothing' is not defined in the current scope.
 MQSC Command summary - Issued: 0 Success: 0 Fail: 0 
+=== stderr
 === status
-64
+131

@@ -11,7 +11,8 @@ endwhile
 TAMLO - Version 1.0.0
 Line 3 of file 'cmds.tlx'
 endif
-'endif' not expected outside of an if statement
+Found 'endif' where 'endwhile' was expected
 MQSC Command summary - Issued: 0 Success: 0 Fail: 0 
+=== stderr
 === status
-64
+131

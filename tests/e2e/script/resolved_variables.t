@@ -35,4 +35,4 @@ Error Message: Variable '@w' is not defined in the current scope.
 MQSC Command summary - Issued: 0 Success: 0 Fail: 0 
 === stderr
 === status
-64
+131

@@ -35,5 +35,6 @@ items 3
 ab
 30
 MQSC Command summary - Issued: 0 Success: 0 Fail: 0 
+=== stderr
 === status
 64

@@ -23,5 +23,6 @@ Error Message: Variable '@nodepth' is not defined in the current scope.
 MQSC Command summary - Issued: 2 Success: 2 Fail: 0 
 === absent
 not reached
+=== stderr
 === status
-0
+65

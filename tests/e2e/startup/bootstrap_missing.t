@@ -7,5 +7,6 @@ TAMLO_BOOTSTRAP={TMP}/boot.tlx
 TAMLO - Version 1.0.0
 Can not open bootstrap file '{TMP}/boot.tlx'
 MQSC Command summary - Issued: 0 Success: 0 Fail: 0 
+=== stderr
 === status
 64

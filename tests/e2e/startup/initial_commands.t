@@ -10,6 +10,7 @@ TAMLO - Version 1.0.0
 Not currently connected.
 [12:00:00] dis b
 Not currently connected.
-MQSC Command summary - Issued: 0 Success: 0 Fail: 0 
+MQSC Command summary - Issued: 2 Success: 0 Fail: 2 
+=== stderr
 === status
-64
+131

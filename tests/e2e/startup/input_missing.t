@@ -4,5 +4,6 @@
 TAMLO - Version 1.0.0
 Can not open file '{TMP}/nothing.tlx'
 MQSC Command summary - Issued: 0 Success: 0 Fail: 0 
+=== stderr
 === status
-64
+131

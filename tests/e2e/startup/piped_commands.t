@@ -22,6 +22,7 @@ Not currently connected.
 [12:00:00] dis ql(C) all
 Not currently connected.
 [12:00:00] end
-MQSC Command summary - Issued: 0 Success: 0 Fail: 0 
+MQSC Command summary - Issued: 3 Success: 0 Fail: 3 
+=== stderr
 === status
-64
+131

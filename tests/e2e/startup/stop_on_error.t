@@ -9,6 +9,7 @@ TAMLO - Version 1.0.0
 [12:00:00] dis one
 Not currently connected.
 Command file processing terminated due to error
-MQSC Command summary - Issued: 0 Success: 0 Fail: 0 
+MQSC Command summary - Issued: 1 Success: 0 Fail: 1 
+=== stderr
 === status
-64
+131

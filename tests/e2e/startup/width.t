@@ -9,7 +9,8 @@ TAMLO - Version 1.0.
 Not currently connec
 ted.
 MQSC Command summary
- - Issued: 0 Success
-: 0 Fail: 0 
+ - Issued: 1 Success
+: 0 Fail: 1 
+=== stderr
 === status
-64
+131

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <thread>
@@ -59,20 +60,27 @@ TEST(IssueCommand, MissingProgramReportsTheExecError) {
 }
 
 TEST(IssueCommand, StartsTheProgramWithoutWaiting) {
+  // The program runs until the test lets it go (or 60 seconds pass), so the call
+  // can only have come back before it ended if it did not wait: no time limit
+  // that a busy machine could miss.
   char dir[] = "/tmp/tamlo-proc-XXXXXX";
   ASSERT_NE(mkdtemp(dir), nullptr);
-  std::string marker = std::string(dir) + "/done";
-  std::string cmd = "sh -c 'sleep 0.3; touch " + marker + "'";
+  std::string go = std::string(dir) + "/go";
+  std::string done = std::string(dir) + "/done";
+  std::string cmd = "sh -c 'i=0; while [ ! -e " + go + " ] && [ $i -lt 1200 ]; do sleep 0.05; " +
+                    "i=$((i+1)); done; touch " + done + "'";
   char* error = nullptr;
-  auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(CSIssueCommand(cmd.c_str(), 0, &error), 1);
   EXPECT_EQ(error, nullptr);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(250));
-  EXPECT_NE(access(marker.c_str(), F_OK), 0);
-  for (int i = 0; i < 50 && access(marker.c_str(), F_OK) != 0; i++)
+  EXPECT_NE(access(done.c_str(), F_OK), 0) << "the call waited for the program";
+  std::FILE* f = std::fopen(go.c_str(), "w");
+  ASSERT_NE(f, nullptr);
+  std::fclose(f);
+  for (int i = 0; i < 1200 && access(done.c_str(), F_OK) != 0; i++)
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  EXPECT_EQ(access(marker.c_str(), F_OK), 0);
-  unlink(marker.c_str());
+  EXPECT_EQ(access(done.c_str(), F_OK), 0) << "the program did not run";
+  unlink(go.c_str());
+  unlink(done.c_str());
   rmdir(dir);
 }
 

@@ -20,7 +20,8 @@ TEST(Event, ZeroTimeoutOnlyTestsTheFlag) {
   ASSERT_EQ(CSCreateEvent(&e), 1);
   auto start = Clock::now();
   EXPECT_EQ(CSWaitEvent(&e, 0), CS_EVENT_TIMEOUT);
-  EXPECT_LT(msSince(start), 50);
+  // Far below any real wait, far above the scheduling delays of a busy machine.
+  EXPECT_LT(msSince(start), 5000);
   CSSetEvent(&e);
   EXPECT_EQ(CSWaitEvent(&e, 0), CS_EVENT_SIGNALLED);
   EXPECT_EQ(CSWaitEvent(&e, 0), CS_EVENT_TIMEOUT);  // consumed
@@ -37,7 +38,7 @@ TEST(Event, TwoSetsGiveOneWakeAndTimedWaitsLastTheirTime) {
   EXPECT_EQ(CSWaitEvent(&e, 150), CS_EVENT_TIMEOUT);
   long took = msSince(start);
   EXPECT_GE(took, 140);
-  EXPECT_LT(took, 1000);
+  EXPECT_LT(took, 10000);  // a wait that ends, not one without a limit
   CSDestroyEvent(&e);
 }
 

@@ -143,6 +143,33 @@ TEST(LinePurge, LineModeKeepsLinesNotYetWritten) {
   EXPECT_NE(text.find("line 149\n"), std::string::npos);
 }
 
+// Hidden lines (raw replies) have no rows; in line mode, where nothing scrolls
+// back, they are bounded too (two lines per row of the history limit, as an
+// object has a raw and a formatted line), written lines first; the full-screen
+// console keeps them as long as the rows of their requests.
+TEST(LinePurge, LineModeBoundsHiddenLinesToo) {
+  struct Case {
+    bool lineMode;
+    int kept;
+  } cases[] = {{true, 200}, {false, 1021}};
+  for (const Case& c : cases) {
+    TestConsole t;
+    CslConsole* ctx = t.ctx;
+    CapturedStream out;
+    ctx->out.stream = out.file;
+    if (!c.lineMode) ctx->display.flags &= ~CSL_DF_LINEMODE;
+    ctx->set.history = 100;
+    for (int i = 0; i < 20; i++) {
+      add(ctx, "shown " + std::to_string(i));
+      for (int j = 0; j < 50; j++) add(ctx, "raw", CSL_LT_REPLY | CSL_LT_HIDDEN);
+      cslFlushFileMode(ctx, CSL_SCN_OUTPUT, 0);
+    }
+    add(ctx, "last");
+    EXPECT_EQ(ctx->display.sections[0].lines, c.kept) << c.lineMode;
+    EXPECT_EQ(cslNumLines(ctx, CSL_SCN_OUTPUT), c.lineMode ? 4 : 21) << c.lineMode;
+  }
+}
+
 TEST(LineSeparators, ASeparatorAfterASeparatorMergesIntoIt) {
   TestConsole t;
   CslConsole* ctx = t.ctx;

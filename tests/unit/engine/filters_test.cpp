@@ -98,20 +98,52 @@ TEST(FilterTest, SourceQueueManagerIsThePseudoAttributeQsgqm) {
   EXPECT_EQ(passes("DIS QL(*) CMDSCOPE(*) =WHERE(QSGQM = 'QZ2')", object), 0);
 }
 
-TEST(FilterTest, DamagedValuesAreReadAsWellAsPossible) {
-  const char* objects[] = {
-      "AMQ8409I: x\n   QUEUE(A   CURDEPTH(5",
-      "AMQ8409I: x\n   QUEUE('A) CURDEPTH(5)",
-      "AMQ8409I: x\n   CURDEPTH(abc) QUEUE(A)",
-      "AMQ8409I: x\n   CURDEPTH(99999999999999999999999)",
-      "CURDEPTH(",
+// runmqsc quotes a text whose brackets do not pair up: what stands inside the
+// quotes is part of the value, never another attribute.
+TEST(FilterTest, QuotedValuesHideWhatTheyHold) {
+  const std::string object =
+      "AMQ8409I: Display Queue details.\n   QUEUE(APP.Q1)   TYPE(QLOCAL)\n"
+      "   DESCR('x) MAXDEPTH(99')   MAXDEPTH(7)\n   TRIGDATA('it''s (')   CURDEPTH(3)";
+  struct Case {
+    const char* where;
+    int expected;
+  } cases[] = {
+      {"MAXDEPTH = 7", 1},
+      {"MAXDEPTH = 99", 0},
+      {"DESCR = 'x) MAXDEPTH(99'", 1},
+      {"TRIGDATA = \"it's (\"", 1},
+      {"CURDEPTH = 3", 1},
+      {"TYPE = QLOCAL", 1},
   };
-  for (const char* o : objects) {
-    int rc = passes("dis ql(*) =WHERE(CURDEPTH > 1)", o);
-    EXPECT_TRUE(rc == 0 || rc == 1) << o;
+  for (const Case& c : cases) {
+    EXPECT_EQ(passes(std::string("dis ql(*) =WHERE(") + c.where + ")", object), c.expected) << c.where;
   }
-  EXPECT_EQ(passes("dis ql(*) =WHERE(CURDEPTH > 1)", "AMQ8409I: x\n   QUEUE(A   CURDEPTH(5"), 1);
-  EXPECT_EQ(passes("dis ql(*) =WHERE(CURDEPTH > 1)", "AMQ8409I: x\n   CURDEPTH(abc)"), 0);
+  // An attribute name inside a quoted value is not the attribute.
+  EXPECT_EQ(passes("dis ql(*) =WHERE(MAXDEPTH = 99)", "AMQ8409I: x\n   DESCR(' MAXDEPTH(99')"), 0);
+  EXPECT_EQ(passes("DIS QL(A*1) =WHERE(QUEUE = 'A1')", "AMQ8409I: x\n   DESCR('x QUEUE(A1)') QUEUE(B)"), 0);
+}
+
+TEST(FilterTest, DamagedValuesAreReadAsWellAsPossible) {
+  // Each damaged reply has one right answer: what can still be read is used;
+  // what cannot (no value, or no integer for an integer attribute) is missing,
+  // and a missing attribute does not pass.
+  struct Case {
+    const char* object;
+    int expected;
+  } cases[] = {
+      {"AMQ8409I: x\n   QUEUE(A   CURDEPTH(5", 1},              // unclosed value, then the attribute
+      {"AMQ8409I: x\n   CURDEPTH(abc) QUEUE(A)", 0},           // not a number
+      {"AMQ8409I: x\n   CURDEPTH(abc)", 0},
+      {"AMQ8409I: x\n   CURDEPTH(99999999999999999999999)", 0},  // no integer holds it
+      {"AMQ8409I: x\n   CURDEPTH(0)", 0},
+      {"AMQ8409I: x\n   CURDEPTH(7", 1},                        // unclosed at the end
+      {"AMQ8409I: x\n   CURDEPTH()", 0},
+      {"CURDEPTH(", 0},                                          // no value at all
+      {"", 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(passes("dis ql(*) =WHERE(CURDEPTH > 1)", c.object), c.expected) << c.object;
+  }
 }
 
 }  // namespace

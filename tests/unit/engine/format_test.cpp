@@ -60,7 +60,9 @@ class Format : public ::testing::Test {
     s.colwidth = 20;
     s.listval = 0;
     s.defmaxresp = DEFMAXRESP_UNLIMITED;
-    s.options = (s.options | OPT_FORMATTING) & ~(OPT_DISTOTALS | OPT_WRAP | OPT_CSSORT | OPT_AUTHMSGS);
+    s.options = (s.options | OPT_FORMATTING) &
+                ~(OPT_DISTOTALS | OPT_WRAP | OPT_CSSORT | OPT_AUTHMSGS | OPT_AUTOSEP);
+    s.separator = SEP_MSG;  // object headers show as their message, as in file mode
   }
 
   MqtRequest* request(const char* command, uint32_t flags = MQT_RF_DISPLAY) {
@@ -170,6 +172,37 @@ TEST_F(Format, StandardLayoutWhenTheObjectIsWide) {
           "QUEUE(A) TYPE(QLOCAL) CURDEPTH(5) DESCR(A description that is long enough to need a "
           "line of its own) MAXDEPTH(5000) HARDENBO"};
   EXPECT_EQ(format(), want);
+}
+
+// The object header is the response separator: the separator style shows it
+// as its message, as a rule or not at all, and with conditional separators
+// only between objects that take several lines.
+TEST_F(Format, ObjectHeadersFollowTheSeparatorStyle) {
+  struct Case {
+    int style;
+    bool conditional;
+    bool multiLine;
+    bool headerShown;
+  } cases[] = {
+      {SEP_MSG, false, false, true},   {SEP_NONE, false, true, false},
+      {SEP_SOLID, false, false, true}, {SEP_DOTTED, false, true, true},
+      {SEP_BLANK, false, false, true}, {SEP_SOLID, true, false, false},
+      {SEP_SOLID, true, true, true},   {SEP_MSG, true, false, false},
+  };
+  for (const Case& c : cases) {
+    ctx->set.separator = c.style;
+    ctx->set.options = c.conditional ? ctx->set.options | OPT_AUTOSEP : ctx->set.options & ~OPT_AUTOSEP;
+    ctx->set.colstyle = 1;
+    request("DIS QL(A) ALL");
+    raw(queue("A", 5, c.multiLine ? "DESCR(A description that is long enough to need a line of its own)" : ""));
+    Lines lines = format();
+    bool header = false;
+    for (CslLine* l = echo->next; l && l->group == echo->group; l = l->next) {
+      if ((l->type & CSL_LT_RESPSEP) && cslLines(ctx, l) > 0) header = true;
+    }
+    EXPECT_EQ(header, c.headerShown) << c.style << " " << c.conditional << " " << c.multiLine;
+    EXPECT_EQ(lines.size(), (c.multiLine ? 2u : 1u) + (c.headerShown ? 1u : 0u)) << c.style;
+  }
 }
 
 TEST_F(Format, ListsOneItemPerLineOrOnOneLine) {

@@ -218,6 +218,29 @@ TEST_F(Adjust, UnitsAndSeparators) {
   EXPECT_EQ(adjust("DISPLAY", "QLOCAL", "MAXMSGL", "4194304"), "4194304");
 }
 
+// Identifiers are not quantities: they keep their digits as they come, and
+// the same identifier looks the same under every command.
+TEST_F(Adjust, IdentifiersTakeNoSeparatorsOrUnits) {
+  struct Case {
+    const char* type;
+    const char* attr;
+    const char* value;
+  } cases[] = {
+      {"QMGR", "CCSID", "1208"},       {"QMGR", "CMDLEVEL", "942"},
+      {"CONN", "PID", "11817"},        {"CONN", "TID", "28094"},
+      {"QSTATUS", "PID", "11817"},     {"QSTATUS", "TID", "28094"},
+      {"QSTATUS", "TID", "*"},         {"CHSTATUS", "CURSEQNO", "123456"},
+      {"CHSTATUS", "LSTSEQNO", "99999"}, {"LSSTATUS", "PID", "40000"},
+      {"SVSTATUS", "PID", "40000"},    {"CHANNEL", "PORT", "14140"},
+      {"CHANNEL", "SEQNUM", "100000"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(adjust("DISPLAY", c.type, c.attr, c.value), c.value) << c.type << " " << c.attr;
+  }
+  console.ctx->set.units = UNITS_NONE;
+  EXPECT_EQ(adjust("DISPLAY", "CONN", "TID", "28094"), "28094");
+}
+
 TEST_F(Adjust, PairsAreConvertedItemByItem) {
   EXPECT_EQ(adjust("DISPLAY", "CHSTATUS", "XBATCHSZ", "1500,2000"), "1,500, 2,000");
   EXPECT_EQ(adjust("DISPLAY", "CHSTATUS", "XBATCHSZ", "1,2"), "1,2");

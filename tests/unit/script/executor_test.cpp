@@ -107,15 +107,16 @@ TEST(Executor, RecursionWithoutEndIsStopped) {
   Host h;
   h.runFile(script);
   std::vector<std::string> lines = h.shown();
-  ASSERT_EQ(lines.size(), 5u) << h.output();
-  EXPECT_EQ(lines[0].rfind("Function 'r' not called: calls are nested ", 0), 0u) << lines[0];
-  EXPECT_EQ(lines[1], "0");
-  EXPECT_EQ(lines[4].rfind("Error Message: Function 'c' not called: calls are nested ", 0), 0u) << lines[4];
+  ASSERT_EQ(lines.size(), 7u) << h.output();
+  EXPECT_EQ(lines[0], "Runtime error: return r(@n + 1)");
+  EXPECT_EQ(lines[2].rfind("Error Message: Function 'r' not called: calls are nested ", 0), 0u) << lines[2];
+  EXPECT_EQ(lines[3], "0");
+  EXPECT_EQ(lines[6].rfind("Error Message: Function 'c' not called: calls are nested ", 0), 0u) << lines[6];
 
   Host small;
   small.ctx->script.stackBudget = 256 * 1024;
   small.runFile(script);
-  EXPECT_EQ(small.shown().at(0), "Function 'r' not called: calls are nested too deeply for the stack");
+  EXPECT_EQ(small.shown().at(2), "Error Message: Function 'r' not called: calls are nested too deeply for the stack");
 }
 
 TEST(Executor, VariablesAndSystemVariables) {
@@ -147,9 +148,23 @@ TEST(Executor, ErrorsAndTheErrorFunction) {
        "error function called\ngoing on onerr"},
       {"_error_func = 'nosuch'\nprint 'stopped'", "Error function nosuch is not defined."},
       // An assignment that fails has no effect; the run goes on.
-      {"@a = 1\n@a = @a / 0\nprint @a", "Runtime error:Divide by zero\n1"},
+      // A failing assignment or condition names the statement and where it
+      // was read; the assignment has no effect and the script goes on.
+      {"@a = 1\n@a = @a / 0\nprint @a",
+       "Runtime error: @a = @a / 0\nFile Location: Line 2 of file:'test.tlx'\n"
+       "Error Message: Runtime error:Divide by zero\n1"},
       // A failing if condition stops the run.
-      {"if (@nosuch = 1)\nendif\nprint 'stopped'", "Variable '@nosuch' is not defined in the current scope."},
+      {"if (@nosuch = 1)\nendif\nprint 'stopped'",
+       "Runtime error: if (@nosuch = 1)\nFile Location: Line 1 of file:'test.tlx'\n"
+       "Error Message: Variable '@nosuch' is not defined in the current scope."},
+      {"@z = 0\nwhile (1)\nif (2 / @z)\nendif\nendwhile",
+       "Runtime error: if (2 / @z)\nFile Location: Line 3 of file:'test.tlx'\n"
+       "Error Message: Runtime error:Divide by zero"},
+      // Positions point into the statement shown, the text inside the
+      // brackets of a foritem included.
+      {"foritem (1 +)\nendfor",
+       "Runtime error: foritem (1 +)\nFile Location: Line 1 of file:'test.tlx'\n"
+       "Error Message: An operand was expected after '+' at position 11"},
       {"while (@nosuch)\nendwhile\nprint 'stopped'",
        "Runtime error: while (@nosuch)\nFile Location: Line 1 of file:'test.tlx'\n"
        "Error Message: Variable '@nosuch' is not defined in the current scope."},

@@ -79,7 +79,6 @@ TEST_F(Expressions, FunctionsAndSubscriptsInPostfix) {
       {"max()", "MAX/0"},
       {"MAX(1,2) + MAX(1, 2)", "1 2 MAX/2 1 2 MAX/2 +"},  // not a thousands separator
       {"MAX(1,234)", "1234 MAX/1"},
-      {"MIN(, 1)", "1 MIN/1"},  // an empty parameter is not counted
       {"SUBSTR(@b, 1 + 1, MAX(2, 3))", "@b 1 1 + 2 3 MAX/2 SUBSTR/3"},
       {"@a[1, @a[2]] * 2", "1 2 @a[1] @a[2] 2 *"},
       {"@a[(1 + 2)]", "1 2 + @a[1]"},
@@ -119,7 +118,13 @@ TEST_F(Expressions, ParseErrorsWithPositions) {
       {"0xZZ", "Invalid hex number '0x' at position 0"},
       {"0x'123'", "Invalid hex number '0x'123'' at position 0"},
       {"0x12345678901234567", "Invalid hex number '0x12345678901234567' at position 0"},
-      {"1 + 1,23", "Unexpected character ',' found at position 5"},
+      // A comma joined to numbers where no list is open is a misplaced
+      // thousands separator; with a blank it is an unexpected comma.
+      {"1 + 1,23", "Thousands separator(',') seems misplaced"},
+      {"1,23,456", "Thousands separator(',') seems misplaced"},
+      {"12,34 * 2", "Thousands separator(',') seems misplaced"},
+      {"1,2345", "Thousands separator(',') seems misplaced"},
+      {"@a,2", "Unexpected character ',' found at position 2"},
       {"2 + $", "Unrecognised token '$' at position 4"},
       {"10MB", "Unrecognised token '10MB' at position 0"},
       {"1 2", "An operator was expected after operand at position 2"},
@@ -141,6 +146,10 @@ TEST_F(Expressions, ParseErrorsWithPositions) {
       {"1 + )", "An operand was expected before ')' at position 4"},
       {"@a[]", "An operand was expected before ']' at position 3"},
       {"MAX(1,)", "An operand was expected before ')' at position 6"},
+      {"MAX(,1)", "An operand was expected before ',' at position 4"},
+      {"@a[,1]", "An operand was expected before ',' at position 3"},
+      {"@a[1,]", "An operand was expected before ']' at position 5"},
+      {"@a[1,,2]", "An operand was expected before ',' at position 5"},
       {"MAX(1+,2)", "An operand was expected before ',' at position 6"},
       {"1)", "Unmatched parenthesis"},
       {"1]", "Unexpected character ']' found at position 1"},
@@ -208,6 +217,30 @@ TEST_F(Expressions, FilterTableHasNoScriptFunctionsOrSubscripts) {
   Parsed r;
   parse(r, "@a = 1", 0, Operators);  // "@" names only with flag 4
   EXPECT_EQ(r.error, "Unrecognised token '@a' at position 0");
+}
+
+// Long flat chains evaluate in order, right operands first as always, and
+// stop at the first failure.
+TEST_F(Expressions, FlatChainsOfAnyLength) {
+  struct Flat {
+    std::string text;
+    const char* value;
+  };
+  std::string five;
+  for (int i = 0; i < 500; i++) five += (i ? " + " : "") + std::to_string(i % 7);
+  std::string minus = "10000";
+  for (int i = 0; i < 999; i++) minus += " - 10";
+  std::string strings = "'a'";
+  for (int i = 0; i < 700; i++) strings += " + 'b'";
+  const Flat cases[] = {
+      {five, "1494"},
+      {minus, "10"},
+      {"2 * 3 + 4 * 5 - 6 / 2 + @a", "28d"},
+      {"1 + 2 + 3 / 0 + 4", "error: Runtime error:Divide by zero"},
+      {"1 + 2 = 3", "1"},
+  };
+  for (const Flat& c : cases) EXPECT_EQ(eval(c.text), c.value) << c.text.substr(0, 40);
+  EXPECT_EQ(eval(strings).size(), 2u + 701u);
 }
 
 TEST_F(Expressions, DivideByZero) {
@@ -410,10 +443,14 @@ TEST_F(Expressions, BadInputEndsInMessages) {
   Parsed p2;
   parse(p2, calls + "1", 6, StatementOperators);
   EXPECT_EQ(p2.error, "Expression is nested too deeply (more than 500 levels)");
+  // A flat chain is no nesting, however long; a deep right-hand chain is.
   std::string sum = "1";
-  for (int i = 0; i < 600; i++) sum += "+1";
+  for (int i = 0; i < 5000; i++) sum += i % 2 ? "+1" : "*1";
+  EXPECT_EQ(eval(sum), "2501");
+  std::string nested = "1";
+  for (int i = 0; i < 600; i++) nested = "1 + (" + nested + ")";
   Parsed p3;
-  parse(p3, sum, 6 | EXP_NO_CHECK, StatementOperators);
+  parse(p3, nested, 6 | EXP_NO_CHECK, StatementOperators);
   EXPECT_EQ(p3.error, "Expression is nested too deeply (more than 500 levels)");
   std::string negations(1000, '-');
   Parsed p4;

@@ -160,6 +160,15 @@ TEST_F(Functions, Numbers) {
       {"CEIL(-2.5)", "-2"},
       {"ROUND(2.5)", "3"},
       {"ROUND(2.49)", "2"},
+      // Exact for every double: the largest double below a half, and halves
+      // of large odd numbers.
+      {"ROUND(0.49999999999999994)", "0"},
+      {"ROUND(-0.49999999999999994)", "0"},
+      {"ROUND(0.5)", "1"},
+      {"ROUND(-0.5)", "-1"},
+      {"ROUND(4503599627370495.5)", "4503599627370496"},
+      {"ROUND(-4503599627370495.5)", "-4503599627370496"},
+      {"ROUND(1.4999999999999998)", "1"},
       {"FLOOR(7)", "7"},
       {"CEIL(7 / 2)", "4"},
       {"FLOOR(POWER(10, 30))", "9223372036854775807"},  // clamped as conversions are

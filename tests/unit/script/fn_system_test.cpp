@@ -131,7 +131,7 @@ TEST_F(SystemFunctions, EvalStopsWhenTheStackRunsLow) {
   FnConsoleHooks low = fntest::hooks();
   low.stackLow = [](void*) { return 1; };
   fnSetConsoleHooks(&low);
-  EXPECT_EQ(fntest::eval("EVAL('1')"), "error: Function EVAL() is nested too deeply (0 levels)");
+  EXPECT_EQ(fntest::eval("EVAL('1')"), "error: Function EVAL() is nested too deeply for the stack");
   fnSetConsoleHooks(&fntest::hooks());
   EXPECT_EQ(fntest::eval("EVAL('1')"), "1");
 }

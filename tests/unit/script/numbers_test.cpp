@@ -68,6 +68,7 @@ TEST(ParseInt, SeparatorSpacingAndErrors) {
 TEST(ParseReal, DecimalSeparatorsAndExactness) {
   Separators s('.', ',');
   static const std::string nines(400, '9');
+  static const std::string tiny = "0." + std::string(400, '0') + "1";
   struct Case {
     const char* text;
     int status;
@@ -85,6 +86,13 @@ TEST(ParseReal, DecimalSeparatorsAndExactness) {
       {"1,23.5", 1, 0, "Thousands separator(',') seems misplaced"},
       {".", 1, 0, "Number expected."},
       {nines.c_str(), 1, 0, "Number too large."},
+      // Longer than a 64-bit mantissa holds: still the nearest double.
+      {"0.49999999999999994", 0, 0.49999999999999994, ""},
+      {"0.50000000000000011", 0, 0.50000000000000011, ""},
+      {"9007199254740993.0", 0, 9007199254740992.0, ""},
+      {"3.14159265358979323846264338327950288", 0, 3.14159265358979323846, ""},
+      {"123456789012345678901234567890.5", 0, 123456789012345678901234567890.5, ""},
+      {tiny.c_str(), 0, 0.0, ""},
   };
   for (const Case& c : cases) {
     std::string text = c.text;

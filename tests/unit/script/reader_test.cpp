@@ -75,9 +75,16 @@ TEST(Reader, ParseErrorsAreReportedWithTheirLine) {
                  "Unexpected token 'endfor' found."},
       {"endwhile", "Line 1 of file 'test.tlx'\nendwhile\n'endwhile' not expected outside of a while loop"},
       {"endfunc", "Line 1 of file 'test.tlx'\nendfunc\n'endfunc' not expected outside of a function"},
+      // Inside another block a terminator is the wrong one, not out of place.
       {"while (1)\nendif\nendwhile",
-       "Line 2 of file 'test.tlx'\nendif\n'endif' not expected outside of an if statement"},
-      {"if (1)\nendfor\nendif", "Line 2 of file 'test.tlx'\nendfor\n'endfor' not expected outside of a for loop"},
+       "Line 2 of file 'test.tlx'\nendif\nFound 'endif' where 'endwhile' was expected"},
+      {"if (1)\nendfor\nendif", "Line 2 of file 'test.tlx'\nendfor\nFound 'endfor' where 'endif' was expected"},
+      {"while (1)\nif (1)\nendwhile\nendif",
+       "Line 3 of file 'test.tlx'\nendwhile\nFound 'endwhile' where 'endif' was expected"},
+      {"foreach(dis q(*))\nwhile (1)\nENDFOR\nendwhile\nendfor",
+       "Line 3 of file 'test.tlx'\nENDFOR\nFound 'endfor' where 'endwhile' was expected"},
+      {"if (1)\nforitem(1)\nelse\nendfor\nendif",
+       "Line 3 of file 'test.tlx'\nelse\nFound 'else' where 'endfor' was expected"},
       {"if (1)\nelse\nelse\nendif", "Line 3 of file 'test.tlx'\nelse\nFound 'else' where 'endif' was expected"},
       {"func f()\nif (1)\nendfunc",
        "Line 3 of file 'test.tlx'\nendfunc\nFound 'endfunc' where 'endif' was expected"},
@@ -167,6 +174,47 @@ TEST(Reader, OverlongInputIsRefusedWithoutOverrun) {
   continued += "x\nprint 'after'\n";
   EXPECT_FALSE(joined.runFile(continued));
   EXPECT_EQ(joined.output(), "The command starting on line 1 is longer than 51199 characters");
+}
+
+// A parse error is shown under its whole line, so its position counts from
+// the start of the line, whichever statement of the line it is in.
+TEST(Reader, ParseErrorPositionsPointIntoTheLineShown) {
+  struct Case {
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {"@b = 1 *", "An operand was expected after '*' at position 7"},
+      {"print 'a'; @b = 1 *", "An operand was expected after '*' at position 18"},
+      {"print 'a' ;  @b = 1 + ; print 'c'", "An operand was expected after '+' at position 20"},
+      {"if (1 +)\nendif", "An operand was expected after '+' at position 6"},
+      {"@a = 1; if (@a = 1) @b = (2\nendif", "The ')' to match the '(' at position 25 was not found"},
+  };
+  for (const Case& c : cases) {
+    Host h;
+    EXPECT_FALSE(h.runFile(c.text));
+    std::string out = h.output();
+    EXPECT_EQ(out.substr(out.rfind('\n') + 1), c.message) << c.text;
+  }
+}
+
+// A NUL byte would silently cut the line short: the line is refused by its own
+// number, however long or short it is and wherever the NUL stands.
+TEST(Reader, NulBytesAreNamedOnTheirLine) {
+  struct Case {
+    std::string text;
+    const char* message;
+  } cases[] = {
+      {std::string("print 'a'\nprint 'b\0c'\nprint 'd'\n", 33), "Line 2 contains a NUL character"},
+      {std::string("\0\n", 2), "Line 1 contains a NUL character"},
+      {std::string("print 'a'\n\nprint 'x' -\n'y\0'\n", 28), "Line 4 contains a NUL character"},
+      {"print 'a'\n" + std::string("print '") + std::string(20000, 'x') + std::string("\0'\n", 3),
+       "Line 2 is longer than 9998 characters"},
+  };
+  for (const Case& c : cases) {
+    Host h;
+    EXPECT_FALSE(h.runFile(c.text));
+    EXPECT_EQ(h.output(), c.message);
+  }
 }
 
 TEST(Reader, DeeplyNestedBlocks) {

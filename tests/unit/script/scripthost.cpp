@@ -227,6 +227,7 @@ void cslFlushFileMode(CslConsole*, int, int) {}
 int cslActiveResponseWaitTime(CslConsole*) { return 1; }
 int cslWaitForReplies(CslConsole*) { return 1; }  // the host has no threads
 const Synonym* cslFindSynonym(CslConsole*, const char*, int) { return nullptr; }
+int cslSynonymDefinedAhead(CslConsole*, const char*, int) { return 0; }
 ConnectionDef* cslCurrentConnection(CslConsole*) { return nullptr; }
 int cslConnected(const ConnectionDef*) { return 0; }
 void cslScreenLock(CslConsole*, int*) {}
@@ -245,8 +246,10 @@ void cslIssueCommand(CslConsole* ctx, const char* text) {
   // The script's own blocks: those of the fake line store, which keeps every
   // line, do not count.
   if (command == "mem") gHost->memoryBlocks.push_back(CSGetMemCounters().blocks - scripttest::gLines);
-  if (command.rfind("fail", 0) == 0)
+  if (command.rfind("fail", 0) == 0) {
     cslAddLine(ctx, nullptr, nullptr, ("failed: " + command).c_str(), -1, CSL_LT_ERROR, CSL_CURRENT_GROUP);
+    cslNoteFailure(ctx);
+  }
 }
 
 int cslIssueMQCommand(CslConsole* ctx, const char* text, int, int, int, int, int, void*, CslLine** echo) {
@@ -258,4 +261,8 @@ int cslIssueMQCommand(CslConsole* ctx, const char* text, int, int, int, int, int
   ctx->dispatch.completed = static_cast<uint32_t>(request->group);
   *echo = request;
   return 1;
+}
+
+int cslIssueListingCommand(CslConsole* ctx, const char* text, CslLine** echo) {
+  return cslIssueMQCommand(ctx, text, 0, 0, 0, 0, 0, nullptr, echo);
 }

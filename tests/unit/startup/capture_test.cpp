@@ -87,6 +87,23 @@ TEST_F(Capture, OverLongAndEmptyMessagesAreDroppedWithoutHarm) {
   EXPECT_EQ(CapNext(b), nullptr);
 }
 
+// A NUL byte, which no message holds, drops its message alone: the marker on
+// the next line still opens the next message.
+TEST_F(Capture, AMessageWithANulByteIsDroppedAlone) {
+  using namespace std::string_literals;
+  // X\0Y drops that response; the damaged marker drops request C (and so its
+  // response D, which has no request left to belong to).
+  write("<Request>\nA\n<Response>\nX\0Y\n<Response>\nB\n"
+        "<Request>\nC\n<Response>\0\n<Response>\nD\n<End>\n"s);
+  ASSERT_EQ(CapInit(file.c_str()), 1);
+  const CapRequest* a = CapFirst();
+  ASSERT_NE(a, nullptr);
+  EXPECT_STREQ(a->text, "A");
+  ASSERT_EQ(a->responses.count, 1u);
+  EXPECT_STREQ(CSListData(a->responses.head), "B");
+  EXPECT_EQ(CapNext(a), nullptr);
+}
+
 TEST_F(Capture, AFailedWriteKeepsTheOldFile) {
   write("<Request>\nA\n<Response>\nB\n<End>\n");
   ASSERT_EQ(CapInit(file.c_str()), 1);

@@ -7,6 +7,7 @@
 
 #include "common/timeutil.h"
 #include "console/testconsole.h"
+#include "script/numbers.h"
 #include "startup/dispatch.h"
 #include "startup/settings.h"
 #include "vocabulary/mqsc_lookup.h"
@@ -77,6 +78,40 @@ TEST_F(CheckCommandTest, ThousandsSeparatorsInIntegerValues) {
   t.ctx->set.thousep = 0;
   cslApplySeparators(&t.ctx->set);
   EXPECT_EQ(rewrite(t, "ALTER QLOCAL(Q) MAXDEPTH(1,000)").text, "ALTER QLOCAL(Q) MAXDEPTH(1,000)");
+}
+
+// Whatever separator style the formatter writes is read back when typed.
+TEST_F(CheckCommandTest, EveryDisplayedSeparatorStyleReadsBack) {
+  for (char sep : {',', '.', ' ', '\''}) {
+    t.ctx->set.thousep = sep;
+    t.ctx->set.decsep = sep == '.' ? ',' : '.';
+    cslApplySeparators(&t.ctx->set);
+    for (const char* plain : {"13000", "1234567", "999"}) {
+      char shown[64];
+      std::snprintf(shown, sizeof shown, "%s", plain);
+      prsAddSeparators(shown);
+      std::string command = std::string("ALTER QLOCAL(Q) MAXDEPTH(") + shown + ") DESCR('it''s')";
+      Rewrite r = rewrite(t, command);
+      EXPECT_EQ(r.dropped, 0) << command << ": " << r.message;
+      EXPECT_EQ(r.text, std::string("ALTER QLOCAL(Q) MAXDEPTH(") + plain + ") DESCR('it''s')")
+          << command;
+    }
+  }
+  t.ctx->set.thousep = '\'';
+  cslApplySeparators(&t.ctx->set);
+  struct Case {
+    const char* command;
+    const char* sent;
+  } cases[] = {
+      // A quote that is not between digits still opens a string.
+      {"ALTER QLOCAL(Q) DESCR('1''2') MAXDEPTH(2'000)", "ALTER QLOCAL(Q) DESCR('1''2') MAXDEPTH(2000)"},
+      {"ALTER QLOCAL(Q) DESCR('12') MAXDEPTH(7)", "ALTER QLOCAL(Q) DESCR('12') MAXDEPTH(7)"},
+      {"ALTER QLOCAL(Q) MAXDEPTH(2'000) RETINTVL(1'000'000)",
+       "ALTER QLOCAL(Q) MAXDEPTH(2000) RETINTVL(1000000)"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(rewrite(t, c.command).text, c.sent) << c.command;
+  EXPECT_EQ(rewrite(t, "ALTER QLOCAL(Q) MAXDEPTH(20'00)").message,
+            "Thousands separator(''') seems misplaced");
 }
 
 TEST_F(CheckCommandTest, UnitValuesBecomeBaseUnits) {

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "channeltables/releases.h"
 #include "startup/cmdparse.h"
 #include "startup/cmdtable.h"
 
@@ -141,17 +140,39 @@ TEST(CommandHelp, SyntaxComesFromTheTablesAndWrapsToTheWidth) {
   Parse optional("=show key(?)");
   EXPECT_EQ(optional.out.lines[1], "I:\"=show [key(on | off)]\" - Show key press information");
 
-  for (const std::string& l : Parse("=conn ?", 60).out.lines) EXPECT_LE(l.size(), 62u) << l;
+  // At width 60 descriptions wrap under their own column; a list of values too
+  // long for its column puts the description on the next line.
+  std::vector<std::string> conn = Parse("=conn ?", 60).out.lines;
+  ASSERT_GE(conn.size(), 20u);
+  const std::vector<std::string> head = {
+      "E:=conn ?",
+      "I:Command syntax:",
+      "I:\"=conn <parms>\" - Connect to a queue manager",
+      "I:where <parms> are:",
+      "I:  qm(<value>)                - The queue manager to",
+      "I:                               administer",
+  };
+  EXPECT_EQ(std::vector<std::string>(conn.begin(), conn.begin() + 6), head);
+  const std::vector<std::string> tail = {
+      "I:  compmsg(rle | zlibfast | zlibhigh | lz4fast | lz4high)",
+      "I:                               The message compression of",
+      "I:                               the client channel",
+  };
+  EXPECT_EQ(std::vector<std::string>(conn.end() - 3, conn.end()), tail);
+  for (const std::string& l : conn) EXPECT_LE(l.size(), 62u) << l;
 }
 
 TEST(CommandHelp, ReleaseListLeavesOutUnlistedReleases) {
-  Parse help("=ccdt version(?)");
-  std::string all;
-  for (const std::string& l : help.out.lines) all += l + "\n";
-  for (const MQCDRelease* r = MQCDVersions; r->release; r++) {
-    std::string word = std::string("  ") + r->release + "\n";
-    EXPECT_EQ(all.find(word) != std::string::npos, chlReleaseReportable(r) != 0) << r->release;
-  }
+  // The fix-pack releases (9.0.0 ... 9.4.x) are accepted but not listed.
+  const std::vector<std::string> expected = {
+      "E:=ccdt version(?)",
+      "I:\"=ccdt version(<MQ release>)\" - The MQ release whose MQCD version is written",
+      "I:where values are:",
+      "I:  5.0", "I:  5.1", "I:  5.2", "I:  5.3", "I:  6.0", "I:  7.0", "I:  7.1", "I:  7.5",
+      "I:  8.0", "I:  9.0", "I:  9.1", "I:  9.2", "I:  9.3", "I:  9.4",
+      "I:  An MQ release, or s<n> for MQCD version n",
+  };
+  EXPECT_EQ(Parse("=ccdt version(?)").out.lines, expected);
 }
 
 }  // namespace

@@ -1,16 +1,24 @@
 // Configuration file: directory rules, loading, saving and round trips.
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "console/history.h"
 #include "console/testconsole.h"
 #include "startup/config.h"
 #include "startup/configtoken.h"
+#include "startup/synonyms.h"
 
 namespace {
 
@@ -88,6 +96,11 @@ TEST(ConfigToken, ValuesAreQuotedUnlessPlain) {
 
 TEST(Config, DirectoryComesFromTamlocfgOrTheProgram) {
   char buffer[CSL_PATH_SIZE];
+  // Existing directories whose names hold a ".".
+  std::filesystem::path base = std::filesystem::temp_directory_path() / "tamlo.cfgdir.test";
+  std::filesystem::create_directories(base / "jo.smith");
+  std::string dotted = (base / "jo.smith").string();
+  std::string baseName = base.string();
   struct Case {
     const char* env;
     const char* dir;
@@ -98,12 +111,19 @@ TEST(Config, DirectoryComesFromTamlocfgOrTheProgram) {
       {"/tmp/cfg/file.txt", "/tmp/cfg"},
       {"local.cfg", ""},
       {"/", "/"},
+      {"/home/jo.smith/tamlo", "/home/jo.smith/tamlo"},
+      {"/srv/tamlo.d/cfg", "/srv/tamlo.d/cfg"},
+      {"/srv/tamlo.d/", "/srv/tamlo.d"},
+      {"/etc/tamlo/site.cfg", "/etc/tamlo"},
+      {dotted.c_str(), dotted.c_str()},
+      {baseName.c_str(), baseName.c_str()},
   };
   for (const Case& c : cases) {
     setenv("TAMLOCFG", c.env, 1);
     ASSERT_EQ(cslGetConfigDir(nullptr, buffer, sizeof buffer), 1) << c.env;
     EXPECT_STREQ(buffer, c.dir) << c.env;
   }
+  std::filesystem::remove_all(base);
   unsetenv("TAMLOCFG");
   ASSERT_EQ(cslGetConfigDir(nullptr, buffer, sizeof buffer), 1);
   EXPECT_EQ(std::string(buffer), std::filesystem::path(TAMLO_BINARY_DIR "/tests").string());
@@ -234,18 +254,123 @@ TEST(Config, KeyItemsBeforeKeyAreDropped) {
   });
 }
 
+// Save files left in the folder (a failed or concurrent save must leave none).
+int saveFilesLeft(const std::string& dir) {
+  int n = 0;
+  for (const auto& e : std::filesystem::directory_iterator(dir))
+    if (e.path().filename().string().rfind("tamlo.cfb", 0) == 0) n++;
+  return n;
+}
+
+// A line holding a NUL byte, and a line longer than the line limit, are each
+// skipped alone: the line after them still loads.
+TEST(Config, DamagedAndOverLongLinesAreSkippedAlone) {
+  using namespace std::string_literals;
+  std::string text = "prompt=\"a\0b\"\nhistory=555\n"s + "colwidth=9" +
+                     std::string(CSL_CONFIG_LINE + 10, ' ') + "\ncmdhist=7\nprompt=\"x\0\n"s;
+  withConfig(text, [](CslConsole* ctx, const std::string&) {
+    EXPECT_EQ(ctx->set.history, 555);
+    EXPECT_EQ(ctx->set.cmdhist, 7);
+    EXPECT_EQ(ctx->set.colwidth, 20);
+    EXPECT_STREQ(ctx->set.prompt, "%ePYLO:%e%m>");
+  });
+}
+
+// A history limit far out of range is brought into range as it is read, so a
+// long history in the file is bounded while it loads (it used to load whole
+// first, in time growing with the square of its length).
+TEST(Config, AHugeHistoryLimitIsBoundedBeforeTheHistoryLoads) {
+  std::string text = "cmdhist=2000000000\n";
+  for (int i = 0; i < 50000; i++) text += "cmd=\"dis ql(Q" + std::to_string(i) + ")\"\n";
+  auto start = std::chrono::steady_clock::now();
+  withConfig(text, [](CslConsole* ctx, const std::string&) {
+    EXPECT_EQ(ctx->set.cmdhist, 1000);
+    EXPECT_EQ(ctx->history.count, 1000);
+    EXPECT_STREQ(ctx->history.newest->text, "dis ql(Q49999)");
+  });
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+}
+
 TEST(Config, ASaveThatCannotWriteLeavesTheOldFile) {
   withConfig("history=555\n", [](CslConsole* ctx, const std::string& dir) {
-    std::filesystem::create_directory(dir + "/tamlo.cfb");  // cannot be opened for writing
+    // A file size limit makes the writes fail, even for the super-user.
+    struct rlimit old;
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    struct rlimit small = old;
+    small.rlim_cur = 64;
+    auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     ctx->config.changed = 1;
     char error[CSL_ERRTEXT_SIZE] = "";
-    EXPECT_EQ(cslSaveConfig(ctx, error, sizeof error), 0);
-    EXPECT_EQ(std::string(error), "Can not open file '" + dir + "/tamlo.cfb'");
+    int saved = cslSaveConfig(ctx, error, sizeof error);
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_EQ(saved, 0);
+    EXPECT_EQ(std::string(error).rfind("Error writing to file '" + dir + "/tamlo.cfb.", 0), 0u) << error;
     EXPECT_EQ(readFile(dir + "/tamlo.cfg"), "history=555\n");
+    EXPECT_EQ(saveFilesLeft(dir), 0);
     // Nothing is written while the configuration is not marked as changed.
     ctx->config.changed = 0;
     EXPECT_EQ(cslSaveConfig(ctx, error, sizeof error), 1);
   });
+}
+
+// Many runs saving into one folder at once: every save writes a file of its
+// own and renames it, so tamlo.cfg is always one run's whole file (all its
+// history, in order, and its synonym), never a mix, and no save file stays.
+TEST(Config, ConcurrentSavesLeaveOneWholeFile) {
+  char pattern[] = "/tmp/tamlo-cfg-XXXXXX";
+  std::string dir = mkdtemp(pattern);
+  setenv("TAMLOCFG", dir.c_str(), 1);
+  constexpr int kRuns = 12, kSaves = 15, kEntries = 300;
+  // The file of run k: its history entries and synonym, in saved order.
+  auto expected = [](int k) {
+    std::string text = "\n* Command History\n\n";
+    for (int i = 0; i < kEntries; i++) text += "cmd=\"DIS QLOCAL(R" + std::to_string(k) + ".Q" + std::to_string(i) + ")\"\n";
+    return text + "\n* Synonyms\n\nsyn=dq cmd=\"dis ql(R" + std::to_string(k) + ".*)\"\n";
+  };
+  auto whole = [&](const std::string& text) {
+    size_t at = text.find("\n* Command History");
+    if (at == std::string::npos) return false;
+    for (int k = 0; k < kRuns; k++)
+      if (text.substr(at) == expected(k)) return true;
+    return false;
+  };
+  std::vector<pid_t> children;
+  for (int k = 0; k < kRuns; k++) {
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      CslConsole* ctx = nullptr;
+      if (cslInit(&ctx, 1) != 0) _exit(2);
+      cslFreeCommandHistory(ctx);
+      ctx->set.cmdhist = 1000;
+      for (int i = 0; i < kEntries; i++) {
+        std::string command = "DIS QLOCAL(R" + std::to_string(k) + ".Q" + std::to_string(i) + ")";
+        cslSaveCommandHistory(ctx, command.c_str(), -1);
+      }
+      cslAddSynonym(ctx, "dq", ("dis ql(R" + std::to_string(k) + ".*)").c_str());
+      int bad = 0;
+      for (int n = 0; n < kSaves; n++) {
+        ctx->config.changed = 1;
+        char error[CSL_ERRTEXT_SIZE];
+        if (!cslSaveConfig(ctx, error, sizeof error)) bad = 3;
+        else if (!whole(readFile(dir + "/tamlo.cfg"))) bad = 4;
+      }
+      _exit(bad);
+    }
+    children.push_back(pid);
+  }
+  for (pid_t pid : children) {
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "run status " << status;
+  }
+  EXPECT_TRUE(whole(readFile(dir + "/tamlo.cfg")));
+  EXPECT_EQ(std::filesystem::status(dir + "/tamlo.cfg").permissions() & std::filesystem::perms::all,
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  EXPECT_EQ(saveFilesLeft(dir), 0);
+  std::filesystem::remove_all(dir);
 }
 
 TEST(Config, AFileThatCannotBeReadIsNeverReplaced) {
@@ -274,7 +399,7 @@ TEST(Config, ASaveIntoAMissingDirectoryFails) {
   ctx->config.changed = 1;
   char error[CSL_ERRTEXT_SIZE] = "";
   EXPECT_EQ(cslSaveConfig(ctx, error, sizeof error), 0);
-  EXPECT_STREQ(error, "Can not open file '/no/such/place/tamlo.cfb'");
+  EXPECT_STREQ(error, "Can not open file '/no/such/place/tamlo.cfb.XXXXXX' - No such file or directory");
   cslTerm(ctx);
 }
 

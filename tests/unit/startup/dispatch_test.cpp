@@ -89,7 +89,6 @@ TEST_F(DispatchTest, CommandsOfLaterFacilitiesCheckTheirKeywordsFirst) {
       {"=key(F5) noenter", "Please specify either a cmd() or action() parameter"},
       {"=key(F5) action(none)", "Key binding is not available in this build"},
       {"=merge ccdt(x.tab) channel(*)", "The merge command should be issued while in CCDT mode"},
-      {"=checkver", "Checking for a later version is not available in this build"},
   };
   for (const Case& c : cases) {
     cslIssueCommand(ctx, c.command);

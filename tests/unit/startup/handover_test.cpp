@@ -32,6 +32,7 @@ class HandOverTest : public ::testing::Test {
     CSSetEvent(&def->requestEvent);
     while (def->requestThreadId.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     def->hconn = 7;
+    def->replyQueueOpen = 1;
     def->cmdLevelKnown = 1;
     CslDispatch& d = ctx->dispatch;
     d.started = d.submitted.load();
@@ -73,6 +74,19 @@ TEST_F(HandOverTest, AnsweredRequestCarriesTheRewrittenText) {
   EXPECT_EQ(def->requestKind, CSL_KIND_MQSC);
   EXPECT_EQ(ctx->dispatch.submitted.load(), ctx->dispatch.issued.load());
   EXPECT_EQ(ctx->dispatch.waiting, 0);
+}
+
+// A connection whose reply queue could not be opened can get no reply, so the
+// command is refused at once rather than sent.
+TEST_F(HandOverTest, WithoutAReplyQueueNothingIsSent) {
+  def->replyQueueOpen = 0;
+  uint32_t submitted = ctx->dispatch.submitted.load();
+  auto start = Clock::now();
+  EXPECT_EQ(issue("DISPLAY QMGR"), 0);
+  EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(500));
+  EXPECT_EQ(t.texts().back(), "No reply queue is open on '" + std::string(def->administered) +
+                                  "'; command not sent");
+  EXPECT_EQ(ctx->dispatch.submitted.load(), submitted);
 }
 
 TEST_F(HandOverTest, TimeOutThenRefusalUntilTheRequestIsTakenUp) {

@@ -69,20 +69,21 @@ TEST_F(Run, AFileModeRunSavesTheConfigurationOnlyWithS) {
 }
 
 TEST_F(Run, PipedCommandsRunAfterTheWholeInputIsRead) {
-  EXPECT_EQ(run({"-x", "-w", "0", "-c", "3"}, "dis qmgr\n\n* comment\ndis ql(A-\n  B) ; dis ql(C)\nquit\ndis never\n"), 64);
+  EXPECT_EQ(run({"-x", "-w", "0", "-c", "3"}, "dis qmgr\n\n* comment\ndis ql(A-\n  B) ; dis ql(C)\nquit\ndis never\n"), 131);
   std::string out = file("stdout.txt");
   EXPECT_NE(out.find("] dis qmgr\nNot currently connected.\n"),
             std::string::npos) << out;
   EXPECT_NE(out.find("] dis ql(A  B)\n"), std::string::npos) << out;
   EXPECT_NE(out.find("] dis ql(C)\n"), std::string::npos);
-  EXPECT_NE(out.find("] quit\nMQSC Command summary - Issued: 0 Success: 0 Fail: 0 \n"),
+  // Commands that could not be sent are failures.
+  EXPECT_NE(out.find("] quit\nMQSC Command summary - Issued: 3 Success: 0 Fail: 3 \n"),
             std::string::npos);
   EXPECT_EQ(out.find("never"), std::string::npos);
   EXPECT_EQ(out.find("comment"), std::string::npos);
 }
 
 TEST_F(Run, InitialCommandsWithoutInputFileAreAllThatRuns) {
-  EXPECT_EQ(run({"-x", "-f", "-C", "dis a;dis b"}, "dis c\n"), 64);
+  EXPECT_EQ(run({"-x", "-f", "-C", "dis a;dis b"}, "dis c\n"), 131);
   std::string out = file("stdout.txt");
   EXPECT_NE(out.find("] dis a\nNot currently connected.\n"), std::string::npos) << out;
   EXPECT_NE(out.find("] dis b\nNot currently connected.\n"), std::string::npos);
@@ -91,24 +92,24 @@ TEST_F(Run, InitialCommandsWithoutInputFileAreAllThatRuns) {
 
 TEST_F(Run, StopOnErrorEndsAtTheFirstFailingCommand) {
   std::ofstream(dir + "/cmds.tlx") << "dis a\ndis b\n";
-  EXPECT_EQ(run({"-x", "-s", "-i", dir + "/cmds.tlx"}, ""), 64);
+  EXPECT_EQ(run({"-x", "-s", "-i", dir + "/cmds.tlx"}, ""), 131);
   std::string out = file("stdout.txt");
   EXPECT_NE(out.find("] dis a\nNot currently connected.\n"
                      "Command file processing terminated due to error\n"),
             std::string::npos) << out;
   EXPECT_EQ(out.find("dis b"), std::string::npos);
-  EXPECT_EQ(run({"-x", "-s", "-C", "dis x", "-i", dir + "/cmds.tlx"}, ""), 64);
+  EXPECT_EQ(run({"-x", "-s", "-C", "dis x", "-i", dir + "/cmds.tlx"}, ""), 131);
   out = file("stdout.txt");
   EXPECT_NE(out.find("Command file processing terminated due to error"), std::string::npos);
   EXPECT_EQ(out.find("dis a"), std::string::npos);
 }
 
 TEST_F(Run, EchoOffHidesCommandsAndAMissingInputFileIsReported) {
-  EXPECT_EQ(run({"-x", "-e"}, "dis qmgr\n"), 64);
+  EXPECT_EQ(run({"-x", "-e"}, "dis qmgr\n"), 131);
   std::string out = file("stdout.txt");
   EXPECT_EQ(out.find("] dis qmgr"), std::string::npos) << out;
   EXPECT_NE(out.find("Not currently connected."), std::string::npos);
-  EXPECT_EQ(run({"-i", dir + "/missing.tlx"}, ""), 64);
+  EXPECT_EQ(run({"-i", dir + "/missing.tlx"}, ""), 131);
   EXPECT_NE(file("stdout.txt").find("Can not open file '" + dir + "/missing.tlx'\n"),
             std::string::npos);
 }

@@ -70,4 +70,42 @@ TEST(Summary, SelectionDecidesWhatTheLineShows) {
   EXPECT_STREQ(small, "MQSC Comm");
 }
 
+// Every counted command is issued once and ends as one success or one failure,
+// however its outcome came: sent then answered, refused before it was sent, or
+// never answered by the end of the run.  "=count" leaves commands out of the
+// summary, never out of the status.
+TEST(Outcome, EveryCommandEndsAsOneSuccessOrOneFailure) {
+  struct Case {
+    const char* name;
+    bool countCmds, countDisplay, display;
+    int sent, answeredOk, answeredFail, refused;
+    uint32_t issued, ok, fail, status;
+  } cases[] = {
+      {"answered", true, true, false, 2, 1, 1, 0, 2, 1, 1, CSL_ST_CMD_OK | CSL_ST_CMD_FAILED},
+      {"refused", true, true, false, 0, 0, 0, 2, 2, 0, 2, CSL_ST_CMD_FAILED},
+      {"unanswered", true, true, false, 3, 1, 0, 0, 3, 1, 2, CSL_ST_CMD_OK | CSL_ST_CMD_FAILED},
+      {"displays not counted", true, false, true, 2, 0, 0, 1, 0, 0, 0, CSL_ST_CMD_FAILED},
+      {"nothing counted", false, true, false, 1, 1, 0, 1, 0, 0, 0, CSL_ST_CMD_OK | CSL_ST_CMD_FAILED},
+  };
+  for (const Case& c : cases) {
+    TestConsole t;
+    CslConsole* ctx = t.ctx;
+    ctx->local.countCmds = c.countCmds;
+    ctx->local.countDisplay = c.countDisplay;
+    for (int i = 0; i < c.sent; i++) cslCountSent(ctx, c.display);
+    for (int i = 0; i < c.answeredOk; i++) cslCountOutcome(ctx, true, c.display, false);
+    for (int i = 0; i < c.answeredFail; i++) cslCountOutcome(ctx, false, c.display, false);
+    for (int i = 0; i < c.refused; i++) cslCountOutcome(ctx, false, c.display, true);
+    cslSettleUnanswered(ctx);
+    const CslRunState& r = ctx->run;
+    EXPECT_EQ(r.issuedCount, c.issued) << c.name;
+    EXPECT_EQ(r.okCount, c.ok) << c.name;
+    EXPECT_EQ(r.failCount, c.fail) << c.name;
+    EXPECT_EQ(r.status.load(), c.status) << c.name;
+    EXPECT_EQ(cslUnanswered(ctx), 0u) << c.name;
+    bool failed = c.answeredFail + c.refused > 0 || c.sent > c.answeredOk + c.answeredFail;
+    EXPECT_EQ(r.failures.load() != 0, failed) << c.name;
+  }
+}
+
 }  // namespace

@@ -58,10 +58,6 @@ const std::set<std::string> kLeftOut = {
     "DEFINE BUFFPOOL FIXED4KB",
 };
 
-// Attributes whose listed values are not offered: IBM's numeric values of these
-// keywords could not be confirmed, so they are shown and typed as plain text.
-const std::set<std::string> kValuesLeftOut = {"AUTHEVSC", "OTELPCTL", "OTELTRAC"};
-
 TEST(FieldsQueues, RowsAreWellFormedUniqueAndAlphabetical) {
   for (const TableRef* t : fieldcheck::Distinct(kTables)) {
     EXPECT_FALSE(Rows(t->fields).empty()) << t->objType << " has no attributes";
@@ -74,7 +70,7 @@ TEST(FieldsQueues, RowsAreWellFormedUniqueAndAlphabetical) {
 // the object's table, for that verb and object class, with the listed values.
 TEST(FieldsQueues, ReferenceKeywordsArePresent) {
   ASSERT_FALSE(fieldcheck::ReadKeywordReference().empty()) << "mqsc-keywords.tsv not found";
-  EXPECT_GT(fieldcheck::ExpectReferenceKeywords(kTables, kLeftOut, kValuesLeftOut), 0);
+  EXPECT_GT(fieldcheck::ExpectReferenceKeywords(kTables, kLeftOut, {}), 0);
 }
 
 // Rows the rest of the program depends on.

@@ -135,8 +135,8 @@ TEST(MqscFieldLookup, AbbreviationsAndAmbiguity) {
 }
 
 TEST(MqscFieldLookup, QueueAttributesOfTheRealTable) {
-  if (mqscFindFieldDirect(QueueFields, "CURDEPTH", -1, MQSC_FIND_EXACT, nullptr) == nullptr)
-    GTEST_SKIP() << "QueueFields does not hold the queue attributes yet";
+  ASSERT_NE(mqscFindFieldDirect(QueueFields, "CURDEPTH", -1, MQSC_FIND_EXACT, nullptr), nullptr)
+      << "QueueFields does not hold the queue attributes";
   const MqscCommand* dq = mqscGetCommand("DISPLAY", "QLOCAL");
   int ambiguous = -1;
   EXPECT_STREQ("CURDEPTH", nameOf(mqscFindField(dq, "CURD", 4, 0, &ambiguous)));

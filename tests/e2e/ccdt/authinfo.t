@@ -1,0 +1,157 @@
+# AUTHINFO in a binary table: ten CRLLDAP definitions and an eleventh refused,
+# one OCSP definition and a second refused, the OCSP URL rules, names that
+# address a definition by position, type mismatches, ALTER, DELETE (the later
+# definitions move down) and DISPLAY with its filters.
+=== args
+-n -t {TMP}/AMQCLCHL.TAB
+=== stdin
+DEFINE AUTHINFO(LDAP1) AUTHTYPE(CRLLDAP) CONNAME('ldap1(389)') LDAPUSER('cn=admin') LDAPPWD(pw1)
+DEFINE AUTHINFO(LDAP2) AUTHTYPE(CRLLDAP) CONNAME('ldap2(389)')
+DEFINE AUTHINFO(LDAP3) AUTHTYPE(CRLLDAP) CONNAME('ldap3(389)')
+DEFINE AUTHINFO(LDAP4) AUTHTYPE(CRLLDAP) CONNAME('ldap4(389)')
+DEFINE AUTHINFO(LDAP5) AUTHTYPE(CRLLDAP) CONNAME('ldap5(389)')
+DEFINE AUTHINFO(LDAP6) AUTHTYPE(CRLLDAP) CONNAME('ldap6(389)')
+DEFINE AUTHINFO(LDAP7) AUTHTYPE(CRLLDAP) CONNAME('ldap7(389)')
+DEFINE AUTHINFO(LDAP8) AUTHTYPE(CRLLDAP) CONNAME('ldap8(389)')
+DEFINE AUTHINFO(LDAP9) AUTHTYPE(CRLLDAP) CONNAME('ldap9(389)')
+DEFINE AUTHINFO(LDAP10) AUTHTYPE(CRLLDAP) CONNAME('ldap10(389)') DESCR('LDAP servers')
+DEFINE AUTHINFO(LDAP11) AUTHTYPE(CRLLDAP) CONNAME('ldap11(389)')
+DEFINE AUTHINFO(CRLLDAP2) AUTHTYPE(CRLLDAP) CONNAME('again(389)')
+DEFINE AUTHINFO(CRLLDAP2) AUTHTYPE(CRLLDAP) CONNAME('replaced(389)') REPLACE
+DEFINE AUTHINFO(CRLLDAP2) AUTHTYPE(OCSP) OCSPURL('http://x')
+DEFINE AUTHINFO(OC1) AUTHTYPE(OCSP)
+DEFINE AUTHINFO(OC1) AUTHTYPE(OCSP) OCSPURL('ftp://ocsp.example.com')
+DEFINE AUTHINFO(OC1) AUTHTYPE(OCSP) OCSPURL('http://ocsp.example.com')
+DEFINE AUTHINFO(OC2) AUTHTYPE(OCSP) OCSPURL('https://ocsp2.example.com')
+DEFINE AUTHINFO(X1)
+DIS AUTHINFO(*) ALL
+DELETE AUTHINFO(CRLLDAP1)
+DELETE AUTHINFO(CRLLDAP10)
+ALTER AUTHINFO(CRLLDAP1) CONNAME('altered(636)')
+ALTER AUTHINFO(OCSP1) CONNAME('wrong(1)')
+ALTER AUTHINFO(NOSUCH) DESCR(x)
+DIS AUTHINFO(CRLLDAP*) CONNAME
+DIS AUTHINFO(*) AUTHTYPE(OCSP) ALL
+DELETE AUTHINFO(OCSP1)
+DELETE AUTHINFO(OCSP1)
+DIS AUTHINFO(OCSP*)
+=== stdout
+TAMLO - Version 1.0.0
+[14:01:05] DEFINE AUTHINFO(LDAP1) AUTHTYPE(CRLLDAP) CONNAME('ldap1(389)') LDAPUS
+ER('cn=admin') LDAPPWD(*)
+AMQ8016: IBM MQ authentication information 'LDAP1' defined
+[14:01:06] DEFINE AUTHINFO(LDAP2) AUTHTYPE(CRLLDAP) CONNAME('ldap2(389)')
+AMQ8016: IBM MQ authentication information 'LDAP2' defined
+[14:01:06] DEFINE AUTHINFO(LDAP3) AUTHTYPE(CRLLDAP) CONNAME('ldap3(389)')
+AMQ8016: IBM MQ authentication information 'LDAP3' defined
+[14:01:06] DEFINE AUTHINFO(LDAP4) AUTHTYPE(CRLLDAP) CONNAME('ldap4(389)')
+AMQ8016: IBM MQ authentication information 'LDAP4' defined
+[14:01:06] DEFINE AUTHINFO(LDAP5) AUTHTYPE(CRLLDAP) CONNAME('ldap5(389)')
+AMQ8016: IBM MQ authentication information 'LDAP5' defined
+[14:01:06] DEFINE AUTHINFO(LDAP6) AUTHTYPE(CRLLDAP) CONNAME('ldap6(389)')
+AMQ8016: IBM MQ authentication information 'LDAP6' defined
+[14:01:06] DEFINE AUTHINFO(LDAP7) AUTHTYPE(CRLLDAP) CONNAME('ldap7(389)')
+AMQ8016: IBM MQ authentication information 'LDAP7' defined
+[14:01:06] DEFINE AUTHINFO(LDAP8) AUTHTYPE(CRLLDAP) CONNAME('ldap8(389)')
+AMQ8016: IBM MQ authentication information 'LDAP8' defined
+[14:01:06] DEFINE AUTHINFO(LDAP9) AUTHTYPE(CRLLDAP) CONNAME('ldap9(389)')
+AMQ8016: IBM MQ authentication information 'LDAP9' defined
+[14:01:06] DEFINE AUTHINFO(LDAP10) AUTHTYPE(CRLLDAP) CONNAME('ldap10(389)') DESC
+R('LDAP servers')
+AMQ8016: IBM MQ authentication information 'LDAP10' defined
+[14:01:06] DEFINE AUTHINFO(LDAP11) AUTHTYPE(CRLLDAP) CONNAME('ldap11(389)')
+AMQ8326: Maximum number (10) of CRLLDAP AUTHINFO definitions reached.
+[14:01:06] DEFINE AUTHINFO(CRLLDAP2) AUTHTYPE(CRLLDAP) CONNAME('again(389)')
+AMQ8150: IBM MQ authentication information 'CRLLDAP2' already exists
+[14:01:06] DEFINE AUTHINFO(CRLLDAP2) AUTHTYPE(CRLLDAP) CONNAME('replaced(389)') 
+REPLACE
+AMQ8016: IBM MQ authentication information 'CRLLDAP2' defined
+[14:01:06] DEFINE AUTHINFO(CRLLDAP2) AUTHTYPE(OCSP) OCSPURL('http://x')
+AMQ8147: Authentication name 'CRLLDAP2' does not match required authinfo type
+[14:01:06] DEFINE AUTHINFO(OC1) AUTHTYPE(OCSP)
+AMQ8462: The required parameter OCSPURL is missing
+[14:01:06] DEFINE AUTHINFO(OC1) AUTHTYPE(OCSP) OCSPURL('ftp://ocsp.example.com')
+AMQ8454: Syntax error found in parameter OCSPURL
+[14:01:06] DEFINE AUTHINFO(OC1) AUTHTYPE(OCSP) OCSPURL('http://ocsp.example.com'
+)
+AMQ8016: IBM MQ authentication information 'OC1' defined
+[14:01:06] DEFINE AUTHINFO(OC2) AUTHTYPE(OCSP) OCSPURL('https://ocsp2.example.co
+m')
+AMQ8326: Maximum number (1) of OCSP AUTHINFO definitions reached.
+[14:01:06] DEFINE AUTHINFO(X1)
+AMQ8147: Unknown Authentication Info type
+[14:01:06] DIS AUTHINFO(*) ALL
+AMQ8414: Display authentication information details.
+AUTHINFO(CRLLDAP1)  AUTHTYPE(CRLLDAP)   CONNAME(ldap1(389)) DESCR(LDAP servers)
+LDAPPWD(*****)      LDAPUSER(cn=admin)
+AMQ8414: Display authentication information details.
+AUTHINFO(CRLLDAP2)  AUTHTYPE(CRLLDAP)   CONNAME(replaced(389))
+DESCR(LDAP servers) LDAPPWD( )          LDAPUSER( )
+AMQ8414: Display authentication information details.
+AUTHINFO(CRLLDAP3)  AUTHTYPE(CRLLDAP)   CONNAME(ldap3(389)) DESCR(LDAP servers)
+LDAPPWD( )          LDAPUSER( )
+AMQ8414: Display authentication information details.
+AUTHINFO(CRLLDAP4)  AUTHTYPE(CRLLDAP)   CONNAME(ldap4(389)) DESCR(LDAP servers)
+LDAPPWD( )          LDAPUSER( )
+AMQ8414: Display authentication information details.
+AUTHINFO(CRLLDAP5)  AUTHTYPE(CRLLDAP)   CONNAME(ldap5(389)) DESCR(LDAP servers)
+LDAPPWD( )          LDAPUSER( )
+AMQ8414: Display authentication information details.
+AUTHINFO(CRLLDAP6)  AUTHTYPE(CRLLDAP)   CONNAME(ldap6(389)) DESCR(LDAP servers)
+LDAPPWD( )          LDAPUSER( )
+AMQ8414: Display authentication information details.
+AUTHINFO(CRLLDAP7)  AUTHTYPE(CRLLDAP)   CONNAME(ldap7(389)) DESCR(LDAP servers)
+LDAPPWD( )          LDAPUSER( )
+AMQ8414: Display authentication information details.
+AUTHINFO(CRLLDAP8)  AUTHTYPE(CRLLDAP)   CONNAME(ldap8(389)) DESCR(LDAP servers)
+LDAPPWD( )          LDAPUSER( )
+AMQ8414: Display authentication information details.
+AUTHINFO(CRLLDAP9)  AUTHTYPE(CRLLDAP)   CONNAME(ldap9(389)) DESCR(LDAP servers)
+LDAPPWD( )          LDAPUSER( )
+AMQ8414: Display authentication information details.
+AUTHINFO(CRLLDAP10) AUTHTYPE(CRLLDAP)   CONNAME(ldap10(389))
+DESCR(LDAP servers) LDAPPWD( )          LDAPUSER( )
+AMQ8414: Display authentication information details.
+AUTHINFO(OCSP1)     AUTHTYPE(OCSP)      DESCR( )
+OCSPURL(http://ocsp.example.com)
+[14:01:06] DELETE AUTHINFO(CRLLDAP1)
+AMQ8015: IBM MQ authentication information 'CRLLDAP1' deleted
+[14:01:06] DELETE AUTHINFO(CRLLDAP10)
+AMQ8147: Authentication Information 'CRLLDAP10' not found.
+[14:01:06] ALTER AUTHINFO(CRLLDAP1) CONNAME('altered(636)')
+AMQ8016: IBM MQ authentication information 'CRLLDAP1' changed
+[14:01:06] ALTER AUTHINFO(OCSP1) CONNAME('wrong(1)')
+AMQ8427: Attribute 'CONNAME' is not valid for this command
+AMQ8427: Valid syntax for the MQSC command:
+
+  ALTER AUTHINFO( generic_authinfo_name )
+         [ AUTHTYPE( CRLLDAP | OCSP ) ]
+         [ CONNAME( string ) ]
+         [ DESCR( string ) ]
+         [ LDAPPWD( string ) ]
+         [ LDAPUSER( string ) ]
+         [ OCSPURL( string ) ]
+[14:01:06] ALTER AUTHINFO(NOSUCH) DESCR(x)
+AMQ8147: authentication information 'NOSUCH' not found.
+[14:01:06] DIS AUTHINFO(CRLLDAP*) CONNAME
+AUTHINFO(CRLLDAP1) AUTHTYPE(CRLLDAP) CONNAME(altered(636))
+AUTHINFO(CRLLDAP2) AUTHTYPE(CRLLDAP) CONNAME(ldap3(389))
+AUTHINFO(CRLLDAP3) AUTHTYPE(CRLLDAP) CONNAME(ldap4(389))
+AUTHINFO(CRLLDAP4) AUTHTYPE(CRLLDAP) CONNAME(ldap5(389))
+AUTHINFO(CRLLDAP5) AUTHTYPE(CRLLDAP) CONNAME(ldap6(389))
+AUTHINFO(CRLLDAP6) AUTHTYPE(CRLLDAP) CONNAME(ldap7(389))
+AUTHINFO(CRLLDAP7) AUTHTYPE(CRLLDAP) CONNAME(ldap8(389))
+AUTHINFO(CRLLDAP8) AUTHTYPE(CRLLDAP) CONNAME(ldap9(389))
+AUTHINFO(CRLLDAP9) AUTHTYPE(CRLLDAP) CONNAME(ldap10(389))
+[14:01:06] DIS AUTHINFO(*) AUTHTYPE(OCSP) ALL
+AUTHINFO(OCSP1) AUTHTYPE(OCSP) DESCR( ) OCSPURL(http://ocsp.example.com)
+[14:01:06] DELETE AUTHINFO(OCSP1)
+AMQ8015: IBM MQ authentication information 'OCSP1' deleted
+[14:01:06] DELETE AUTHINFO(OCSP1)
+AMQ8147: Authentication Information 'OCSP1' not found.
+[14:01:06] DIS AUTHINFO(OCSP*)
+AMQ8147: No authentication information definitions found which match criteria
+MQSC Command summary - Issued: 30 Success: 19 Fail: 11 
+=== stderr
+=== status
+65

@@ -1,0 +1,41 @@
+# RESET QSTATS takes the console's own clauses as a display does: =WHERE,
+# =SORT, =MAXRESP and attribute modifiers are cut out and applied to the
+# statistics, and nothing is added to the command that goes out.
+=== args
+-m QM1 -f
+=== env
+MQSIM_QMGRS=QM1
+=== stdin
+DEFINE QLOCAL(APP.Q1)
+DEFINE QLOCAL(APP.Q2)
+RESET QSTATS(APP.Q1) =WHERE(MSGSIN > 0)
+RESET QSTATS(APP.Q1) =WHERE(MSGSIN = 0)
+RESET QSTATS(APP.Q1) -ALL +HIQDEPTH
+RESET QSTATS(APP.Q1) -RESETINT,MSGSOUT
+RESET QSTATS(APP.*) =SORTD(QSTATS) =MAXRESP(1)
+RESET QSTATS(APP.Q1) -ALL +MSGSIN =WHERE(HIQDEPTH = 0)
+=== stdout
+TAMLO - Version 1.0.0
+Connected to 'QM1'
+[12:00:00] DEFINE QLOCAL(APP.Q1)
+AMQ8006I: IBM MQ queue created.
+[12:00:00] DEFINE QLOCAL(APP.Q2)
+AMQ8006I: IBM MQ queue created.
+[12:00:00] RESET QSTATS(APP.Q1) =WHERE(MSGSIN > 0)
+No matching responses received
+[12:00:00] RESET QSTATS(APP.Q1) =WHERE(MSGSIN = 0)
+QSTATS(APP.Q1) RESETINT(0) HIQDEPTH(0) MSGSIN(0) MSGSOUT(0)
+[12:00:00] RESET QSTATS(APP.Q1) -ALL +HIQDEPTH
+QSTATS(APP.Q1) HIQDEPTH(0)
+[12:00:00] RESET QSTATS(APP.Q1) -RESETINT,MSGSOUT
+QSTATS(APP.Q1) HIQDEPTH(0) MSGSIN(0)
+[12:00:00] RESET QSTATS(APP.*) =SORTD(QSTATS) =MAXRESP(1)
+QSTATS(APP.Q2) RESETINT(0) HIQDEPTH(0) MSGSIN(0) MSGSOUT(0)
+Only 1 of 2 shown as requested
+[12:00:00] RESET QSTATS(APP.Q1) -ALL +MSGSIN =WHERE(HIQDEPTH = 0)
+QSTATS(APP.Q1) MSGSIN(0)
+Disconnected from 'QM1'
+MQSC Command summary - Issued: 8 Success: 8 Fail: 0 
+=== stderr
+=== status
+0

@@ -1,0 +1,50 @@
+# Inside foreach a bare name compared with an attribute that has named values
+# is that value when it is one of them (CHLTYPE = SVRCONN, TYPE EQ QLOCAL), as
+# in =WHERE; other bare names still read attributes of the response.
+=== args
+-m QM1 -f
+=== env
+MQSIM_QMGRS=QM1
+=== stdin
+DEFINE CHANNEL(APP.SVR) CHLTYPE(SVRCONN)
+DEFINE CHANNEL(APP.RCV) CHLTYPE(RCVR)
+DEFINE QLOCAL(APP.Q1) MAXDEPTH(0)
+DEFINE QALIAS(APP.A1) TARGET(APP.Q1)
+foreach(DIS CHANNEL(APP.*) CHLTYPE)
+  print CHANNEL, CHLTYPE = SVRCONN, CHLTYPE EQ svrconn, CHLTYPE <> SVRCONN, CHLTYPE = NOSUCH
+endfor
+foreach(DIS Q(APP.*))
+  print QUEUE, TYPE EQ QLOCAL, TYPE = QALIAS, TYPE = 'QLOCAL'
+endfor
+foreach(DIS QL(APP.Q1) CURDEPTH MAXDEPTH)
+  print CURDEPTH = MAXDEPTH, CURDEPTH
+endfor
+=== stdout
+TAMLO - Version 1.0.0
+Connected to 'QM1'
+[12:00:00] DEFINE CHANNEL(APP.SVR) CHLTYPE(SVRCONN)
+AMQ8014I: IBM MQ channel created.
+[12:00:00] DEFINE CHANNEL(APP.RCV) CHLTYPE(RCVR)
+AMQ8014I: IBM MQ channel created.
+[12:00:00] DEFINE QLOCAL(APP.Q1) MAXDEPTH(0)
+AMQ8006I: IBM MQ queue created.
+[12:00:00] DEFINE QALIAS(APP.A1) TARGET(APP.Q1)
+AMQ8006I: IBM MQ queue created.
+[12:00:00] DIS CHANNEL(APP.*) CHLTYPE
+CHANNEL(APP.RCV) CHLTYPE(RCVR)
+CHANNEL(APP.SVR) CHLTYPE(SVRCONN)
+APP.RCV 0 0 1 0
+APP.SVR 1 1 0 0
+[12:00:00] DIS Q(APP.*)
+QUEUE(APP.A1) TYPE(QALIAS)
+QUEUE(APP.Q1) TYPE(QLOCAL)
+APP.A1 0 1 0
+APP.Q1 1 0 1
+[12:00:00] DIS QL(APP.Q1) CURDEPTH MAXDEPTH
+QUEUE(APP.Q1) TYPE(QLOCAL) CURDEPTH(0) MAXDEPTH(0)
+1 0
+Disconnected from 'QM1'
+MQSC Command summary - Issued: 7 Success: 7 Fail: 0 
+=== stderr
+=== status
+0

@@ -1,7 +1,0 @@
-=== args
--T e!trace.log
-=== stdout
-=== stderr
-Trace file should be of type .trc
-=== status
-132

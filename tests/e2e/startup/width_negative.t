@@ -1,7 +1,0 @@
-=== args
--w -1
-=== stdout
-=== stderr
-Please use non negative width value.
-=== status
-132
