@@ -39,7 +39,7 @@ INSERTING = ("@i = 0\n@t = \"@k = @i\"\nwhile (@i < {n})\n  @i = @i + 1\n  @t\ne
 PYTHON_LOOP = "i = 0\nwhile i < {n}:\n    i = i + 1\nprint(i)\n"
 LUA_LOOP = "local i = 0\nwhile i < {n} do\n  i = i + 1\nend\nprint(i)\n"
 GOAL, STRETCH, LUA_STRETCH = 1.0, 0.5, 2.5
-MONITOR = ("=set history(100)\ndef ql(MON.Q) maxdepth(100)\n@f = fopen(\"{folder}/monitor.out\", \"w\")\n"
+MONITOR = ("=set history(100)\ndef ql(MON.Q) maxdepth(100) replace\n@f = fopen(\"{folder}/monitor.out\", \"w\")\n"
            "@i = 0\nwhile (@i < {n})\n  if (@i % 100 = 0)\n    foreach (dis ql(MON.Q) curdepth)\n"
            "      @d = CURDEPTH\n    endfor\n    wait(0)\n  endif\n  fprint @f, @i, @d\n  print :s: \".\"\n"
            "  if (@i % 1000 = 999)\n    print \"\"\n  endif\n  @i = @i + 1\nendwhile\n"
