@@ -243,8 +243,10 @@ void setNamedValue(const MqscField* field, const MqscValue* v, Lexeme* result) {
   }
 }
 
-// cslCheckEnumeration for a name of a filter expression: the value found is
-// kept in the name's slot (with the attribute as its scope).
+// A bare name on the right of a comparison whose left operand is an attribute
+// with named values: 1 with the value (a number, or the value's keyword for
+// string and list attributes) when the name is one of them.  The value found
+// is kept in the name's slot (with the attribute as its scope).
 int cachedEnumeration(ExpContext* e, const Lexeme* contextItem, const Lexeme* variable, Lexeme* result) {
   if (!contextItem || !contextItem->field || variable->count != 0) return 0;
   const MqscField* field = contextItem->field;
@@ -262,15 +264,6 @@ int cachedEnumeration(ExpContext* e, const Lexeme* contextItem, const Lexeme* va
 }
 
 }  // namespace
-
-int cslCheckEnumeration(const Lexeme* contextItem, const Lexeme* variable, Lexeme* result) {
-  if (!contextItem || !contextItem->field || variable->count != 0) return 0;
-  const MqscField* field = contextItem->field;
-  const MqscValue* v = namedValue(field, variable->pointer, lexLength(variable));
-  if (!v) return 0;
-  setNamedValue(field, v, result);
-  return 1;
-}
 
 int cslParseList(const char* text, int length, Lexeme* result) {
   std::vector<const char*> items;

@@ -11,10 +11,6 @@ struct MqtFilter;
 // attributes (and, while the command is being prepared, added to the
 // attributes it asks for); otherwise it is read from the current reply object.
 int cslVariableLookup(ExpContext* e, Lexeme* contextItem, Lexeme* variable, Lexeme* result);
-// A bare name on the right of a comparison whose left operand is an attribute
-// with named values: 1 with the value (a number, or the value's keyword for
-// string and list attributes) when the name is one of them.
-int cslCheckEnumeration(const Lexeme* contextItem, const Lexeme* variable, Lexeme* result);
 // Splits an attribute text at the commas outside quotes and brackets into a
 // LIST value, each element without surrounding blanks; 0 when storage is short.
 int cslParseList(const char* text, int length, Lexeme* result);
