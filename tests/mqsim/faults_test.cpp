@@ -114,8 +114,10 @@ TEST(Faults, EveryReplyMessageWaitsForTheDelay) {
   long long first = MsSince(start);
   ASSERT_EQ(c.Reply(id, &data, &md), MQRC_NONE);
   long long second = MsSince(start);
+  // Measured from the request, not between the two arrivals: a late wake-up
+  // of this thread for the first reply would shorten the gap between them.
   EXPECT_GE(first, 150);
-  EXPECT_GE(second - first, 140);
+  EXPECT_GE(second, 300);
   EXPECT_EQ(ParseResponse(data).control, MQCFC_LAST);
 }
 
