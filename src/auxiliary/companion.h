@@ -43,6 +43,6 @@ MQCD CompanionDefaultChannel();
 
 // Start-up ("-g"): finds and reads the file; "$" names the file held by the
 // environment variable BRUNECFG.  0 with errorText set when it can not be opened.
-int AccessVaskConfig(const char* specification, char* errorText, size_t errorSize);
+int AccessVaskConfig(const char* location, char* errorText, size_t errorSize);
 // The entry of the file read at start-up, or null (also when none was read).
 const CompanionQm* FindVaskQms(const char* name);

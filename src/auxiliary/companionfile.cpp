@@ -32,21 +32,22 @@ FILE* openIn(const std::string& directory, const std::string& name, std::string*
   return std::fopen(tried->c_str(), "rb");
 }
 
-// Opens the file of a specification; null with errorText set on failure.
-FILE* openConfigFile(const char* specification, char* errorText, size_t errorSize) {
-  std::string spec = specification ? specification : "";
-  if (spec == "$") {
+// Opens the file that location names (a file, a directory holding the default
+// name, or "$" for the environment variable); null with errorText set on failure.
+FILE* openConfigFile(const char* location, char* errorText, size_t errorSize) {
+  std::string path = location ? location : "";
+  if (path == "$") {
     const char* value = std::getenv(kEnvironment);
-    spec = value ? value : "";
+    path = value ? value : "";
   }
-  size_t slash = spec.rfind('/');
+  size_t slash = path.rfind('/');
   bool hasDirectory = slash != std::string::npos;
-  std::string name = hasDirectory ? spec.substr(slash + 1) : spec;
+  std::string name = hasDirectory ? path.substr(slash + 1) : path;
   if (name.empty()) name = kDefaultName;
   std::string tried;
   FILE* f = nullptr;
   if (hasDirectory) {
-    f = openIn(spec.substr(0, slash + 1), name, &tried);
+    f = openIn(path.substr(0, slash + 1), name, &tried);
   } else {
     std::string own = programDirectory();
     if (own.empty()) {
@@ -75,8 +76,8 @@ std::string readAll(FILE* f) {
 
 }  // namespace
 
-int AccessVaskConfig(const char* specification, char* errorText, size_t errorSize) {
-  FILE* f = openConfigFile(specification, errorText, errorSize);
+int AccessVaskConfig(const char* location, char* errorText, size_t errorSize) {
+  FILE* f = openConfigFile(location, errorText, errorSize);
   if (!f) return 0;
   std::string text = readAll(f);
   std::fclose(f);

@@ -77,7 +77,7 @@ const ClientAttr FldMQSCChl[] = {
     {"Send exit user data", "sendUserData", "SENDDATA", "Send data", AttrType::ExitList, CD(SendUserData), kMaxExits, 0, 32, nullptr, 1, 0, SendUserData},
     {"Send exits", "sendExits", "SENDEXIT", "Send exit", AttrType::ExitList, CD(SendExit), kMaxExits, 0, 128, nullptr, 1, 0, SendExits},
     {"Sharing conversations", "sharingConversations", "SHARECNV", "Sharecnv", AttrType::Integer, CD(SharingConversations), 1, 0, kMaxCount, nullptr, 9, 0, kNone},
-    {"SSL cipher specification", "ssltlsCipherSpec", "SSLCIPH", "Cipher", AttrType::Text, FLD(SSLCipherSpec), 0, 0, nullptr, 7, 0, kNone},
+    {"SSL cipher spec", "ssltlsCipherSpec", "SSLCIPH", "Cipher", AttrType::Text, FLD(SSLCipherSpec), 0, 0, nullptr, 7, 0, kNone},
     {"SSL peer name", "ssltlsPeerName", "SSLPEER", "Peer", AttrType::Peer, 0, 1024, 0, 0, nullptr, 7, 0, kNone},
     {"TP name", "tpName", "TPNAME", "TP name", AttrType::Text, FLD(TpName), 0, 0, nullptr, 1, 0, kNone},
     {"Transport type", "transportType", "TRPTYPE", "Trptype", AttrType::Choice, CD(TransportType), 1, 0, 0, kTransports, 1, 0, kNone},
