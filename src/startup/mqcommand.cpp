@@ -59,24 +59,39 @@ bool previousStarted(CslConsole* ctx) {
   return ctx->dispatch.submitted.load() <= ctx->dispatch.started.load();
 }
 
-// A file-mode run waits, for at most the response wait time, for the previous
-// command's first reply before it refuses the next command.
+// The request thread no longer reads the request buffer: it has taken up the
+// last request or put it (a reply may still be missing).
+bool previousPut(CslConsole* ctx) {
+  CSMutexGuard guard(&ctx->locks.console);
+  uint32_t submitted = ctx->dispatch.submitted.load();
+  return submitted <= ctx->dispatch.started.load() || submitted <= ctx->dispatch.lastPut.load();
+}
+
+// Waits, for at most the response wait time, until done() holds.
+bool waitUntil(CslConsole* ctx, ConnectionDef* def, bool (*done)(CslConsole*)) {
+  if (done(ctx)) return true;
+  time_t deadline = time(nullptr) + cslActiveResponseWaitTime(ctx);
+  while (!done(ctx) && time(nullptr) < deadline) {
+    CSWaitEvent(&def->responseEvent, kWaitSliceMs);
+  }
+  return done(ctx);
+}
+
+// A file-mode run waits for the previous command's first reply before it
+// refuses the next command.
 bool waitPreviousStarted(CslConsole* ctx, ConnectionDef* def) {
   if (previousStarted(ctx)) return true;
   if (!ctx->run.fileMode || !def->cmdLevelKnown || repeating(ctx)) return false;
-  time_t deadline = time(nullptr) + cslActiveResponseWaitTime(ctx);
-  while (!previousStarted(ctx) && time(nullptr) < deadline) {
-    CSWaitEvent(&def->responseEvent, kWaitSliceMs);
-  }
-  return previousStarted(ctx);
+  return waitUntil(ctx, def, previousStarted);
 }
 
 // "Previous command has not completed yet": the request thread has not taken up
 // the last request.  True when the connection is busy (reported).  The
-// disconnect at the end of the run goes all the same: no reply is waited for
-// any more.
+// disconnect at the end of the run goes all the same (no reply is waited for
+// any more) once the request thread no longer reads the request buffer.
 bool busy(CslConsole* ctx, ConnectionDef* def, bool finalDisconnect) {
-  if (finalDisconnect || waitPreviousStarted(ctx, def)) return false;
+  if (finalDisconnect) return !waitUntil(ctx, def, previousPut);
+  if (waitPreviousStarted(ctx, def)) return false;
   if (repeating(ctx)) return true;
   const char* message = def->cmdLevelKnown ? "Previous command has not completed yet"
                                            : "Still waiting for response to command level query";

@@ -41,9 +41,10 @@ constexpr int CSL_OUTLINE_SIZE = 20480;
 
 struct CslRunState {
   std::atomic<uint32_t> status;  // outcome flags; reply threads set bits too
-  uint32_t issuedCount;
-  uint32_t okCount;
-  uint32_t failCount;
+  // The summary's counts: request threads count what they send.
+  std::atomic<uint32_t> issuedCount;
+  std::atomic<uint32_t> okCount;
+  std::atomic<uint32_t> failCount;
   // Every failure of the run, counted or not (stop on error looks at it), and
   // the commands sent whose outcome is still due and those settled since.
   std::atomic<uint32_t> failures;
